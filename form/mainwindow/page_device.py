@@ -1,0 +1,6 @@
+"""page_device (its widgets and texts come with the form pages)."""
+from formlib import W, T
+
+WIDGETS = [W('QWidget', 'page_device', None, add_to=('stackedWidget_main', 'addWidget'))]
+
+TEXTS = []

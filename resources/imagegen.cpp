@@ -1,0 +1,352 @@
+// Draws the images of the tool into a folder and writes the .qrc that lists
+// them. Every image is our own simple drawing; run at build time.
+//
+//   imagegen OUT_DIR
+#include <QColor>
+#include <QDir>
+#include <QFile>
+#include <QFont>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QtMath>
+#include <functional>
+#include <map>
+
+namespace {
+
+const QColor blue(0, 112, 202);
+const QColor dark_blue(3, 88, 160);
+const QColor white(255, 255, 255);
+const QColor pale(255, 255, 255, 140);
+const QColor grey(113, 112, 112);
+const QColor light_grey(204, 204, 204);
+const QColor red(214, 48, 49);
+const QColor green(39, 174, 96);
+
+QImage canvas(int w, int h)
+{
+    QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    return img;
+}
+
+void text_in(QPainter &p, const QRectF &r, const QString &t, const QColor &c, double pt, bool bold = true)
+{
+    QFont f(QStringLiteral("Liberation Sans"));
+    f.setPixelSize(qMax(1, int(pt)));
+    f.setBold(bold);
+    p.setFont(f);
+    p.setPen(c);
+    p.drawText(r, Qt::AlignCenter, t);
+}
+
+QImage toggle(bool on, bool disabled)
+{
+    QImage img = canvas(68, 48);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    QColor track = on ? (disabled ? QColor(150, 190, 225) : blue) : QColor(190, 190, 190);
+    p.setPen(Qt::NoPen);
+    p.setBrush(track);
+    p.drawRoundedRect(QRectF(2, 8, 64, 32), 16, 16);
+    p.setBrush(white);
+    p.drawEllipse(on ? QRectF(36, 11, 26, 26) : QRectF(6, 11, 26, 26));
+    return img;
+}
+
+QImage chevron(int dir, const QColor &c, int w, int h, double stroke)
+{
+    // dir: 0 right, 1 down, 2 up
+    QImage img = canvas(w, h);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(c, stroke, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    const double cx = w / 2.0, cy = h / 2.0, s = qMin(w, h) / 9.0;
+    QPolygonF poly;
+    if (dir == 0)
+        poly << QPointF(cx - s / 2, cy - s) << QPointF(cx + s / 2, cy) << QPointF(cx - s / 2, cy + s);
+    else if (dir == 1)
+        poly << QPointF(cx - s, cy - s / 2) << QPointF(cx, cy + s / 2) << QPointF(cx + s, cy - s / 2);
+    else
+        poly << QPointF(cx - s, cy + s / 2) << QPointF(cx, cy - s / 2) << QPointF(cx + s, cy + s / 2);
+    p.drawPolyline(poly);
+    return img;
+}
+
+// Round badge with a glyph: the common look of action icons.
+QImage badge(int size, const QColor &ring, const QString &glyph, const QColor &glyph_colour,
+             const QColor &fill = Qt::transparent)
+{
+    QImage img = canvas(size, size);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(ring, size / 16.0));
+    p.setBrush(fill);
+    const double m = size / 8.0;
+    p.drawEllipse(QRectF(m, m, size - 2 * m, size - 2 * m));
+    text_in(p, QRectF(0, 0, size, size), glyph, glyph_colour, size * 0.42);
+    return img;
+}
+
+QImage box_mark(int size, bool checked, bool hover, bool round)
+{
+    QImage img = canvas(size, size);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    QColor edge = hover ? blue : QColor(160, 160, 160);
+    p.setPen(QPen(edge, 2));
+    p.setBrush(white);
+    QRectF r(2, 2, size - 4, size - 4);
+    if (round)
+        p.drawEllipse(r);
+    else
+        p.drawRoundedRect(r, 3, 3);
+    if (checked) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(blue);
+        if (round) {
+            p.drawEllipse(r.adjusted(size / 4.0, size / 4.0, -size / 4.0, -size / 4.0));
+        } else {
+            p.setPen(QPen(blue, size / 8.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            p.drawPolyline(QPolygonF() << QPointF(size * 0.25, size * 0.5) << QPointF(size * 0.43, size * 0.7)
+                                       << QPointF(size * 0.75, size * 0.3));
+        }
+    }
+    return img;
+}
+
+QImage word(int w, int h, const QString &t, const QColor &fg, const QColor &bg, double px)
+{
+    QImage img = canvas(w, h);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    if (bg.alpha()) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(bg);
+        p.drawRoundedRect(QRectF(0, 0, w, h), 4, 4);
+    }
+    text_in(p, QRectF(0, 0, w, h), t, fg, px);
+    return img;
+}
+
+QImage cross(int w, int h, const QColor &c)
+{
+    QImage img = canvas(w, h);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(c, 1.6));
+    const double s = 4.5, cx = w / 2.0, cy = h / 2.0;
+    p.drawLine(QPointF(cx - s, cy - s), QPointF(cx + s, cy + s));
+    p.drawLine(QPointF(cx - s, cy + s), QPointF(cx + s, cy - s));
+    return img;
+}
+
+QImage dash(int w, int h, const QColor &c)
+{
+    QImage img = canvas(w, h);
+    QPainter p(&img);
+    p.setPen(QPen(c, 1.6));
+    p.drawLine(QPointF(w / 2.0 - 5, h / 2.0 + 3), QPointF(w / 2.0 + 5, h / 2.0 + 3));
+    return img;
+}
+
+QImage logo(int w, int h, const QColor &fg)
+{
+    QImage img = canvas(w, h);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(fg, h / 14.0));
+    p.setBrush(Qt::NoBrush);
+    const double r = h * 0.36;
+    p.drawEllipse(QPointF(h / 2.0, h / 2.0), r, r);
+    p.drawLine(QPointF(h / 2.0, h / 2.0 - r * 0.55), QPointF(h / 2.0, h / 2.0 + r * 0.55));
+    text_in(p, QRectF(h * 0.95, 0, w - h, h), QStringLiteral("KVL"), fg, h * 0.45);
+    return img;
+}
+
+// Minimal GIF89a writer: 2-colour palette plus transparency, LZW with a
+// clear code every few pixels so the codes stay 9 bits wide.
+QByteArray gif(const QVector<QImage> &frames, int delay_cs)
+{
+    const int w = frames.first().width(), h = frames.first().height();
+    QByteArray out("GIF89a");
+    auto u16 = [&](int v) { out.append(char(v & 0xff)); out.append(char((v >> 8) & 0xff)); };
+    u16(w); u16(h);
+    out.append(char(0xf7)); // global table, 8 bits, 256 entries
+    out.append(char(0)); out.append(char(0));
+    for (int i = 0; i < 256; ++i) { // grey ramp from white to blue, index 0 transparent
+        QColor c = QColor::fromRgbF(1 - (1 - blue.redF()) * i / 255.0, 1 - (1 - blue.greenF()) * i / 255.0,
+                                    1 - (1 - blue.blueF()) * i / 255.0);
+        out.append(char(c.red())); out.append(char(c.green())); out.append(char(c.blue()));
+    }
+    out.append("\x21\xff\x0bNETSCAPE2.0\x03\x01\x00\x00\x00", 19);
+    for (const QImage &f : frames) {
+        out.append("\x21\xf9\x04", 3);
+        out.append(char(0x09)); // restore to background, transparent colour
+        u16(delay_cs);
+        out.append(char(0)); out.append(char(0));
+        out.append(char(0x2c)); u16(0); u16(0); u16(w); u16(h); out.append(char(0));
+        out.append(char(8));
+        QByteArray codes;
+        quint32 bitbuf = 0; int bits = 0;
+        auto put = [&](int code) {
+            bitbuf |= quint32(code) << bits; bits += 9;
+            while (bits >= 8) { codes.append(char(bitbuf & 0xff)); bitbuf >>= 8; bits -= 8; }
+        };
+        int run = 0;
+        put(256);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const int a = qAlpha(f.pixel(x, y));
+                put(a < 20 ? 0 : qBound(1, a, 255));
+                if (++run == 250) { put(256); run = 0; }
+            }
+        put(257);
+        if (bits) codes.append(char(bitbuf & 0xff));
+        for (int i = 0; i < codes.size(); i += 255) {
+            const QByteArray chunk = codes.mid(i, 255);
+            out.append(char(chunk.size()));
+            out.append(chunk);
+        }
+        out.append(char(0));
+    }
+    out.append(char(0x3b));
+    return out;
+}
+
+QVector<QImage> spinner_frames()
+{
+    QVector<QImage> frames;
+    const int n = 12, size = 64;
+    for (int k = 0; k < n; ++k) {
+        QImage img = canvas(size, size);
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing);
+        for (int i = 0; i < n; ++i) {
+            const double ang = 2 * M_PI * i / n;
+            const int age = (i - k + n) % n;
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(0, 0, 0, 255 - age * 18));
+            p.drawEllipse(QPointF(size / 2.0 + 22 * qCos(ang), size / 2.0 + 22 * qSin(ang)), 4.5, 4.5);
+        }
+        frames << img;
+    }
+    return frames;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    if (argc < 2)
+        return 2;
+    const QString out_dir = QString::fromLocal8Bit(argv[1]);
+    QDir().mkpath(out_dir);
+
+    std::map<QString, std::function<QImage()>> images = {
+        {"toggle_on.png", [] { return toggle(true, false); }},
+        {"toggle_off.png", [] { return toggle(false, false); }},
+        {"toggle_on_disabled.png", [] { return toggle(true, true); }},
+        {"arrow_right.png", [] { return chevron(0, white, 100, 100, 4); }},
+        {"arrow_down.png", [] { return chevron(1, white, 100, 100, 4); }},
+        {"arrow_down2.png", [] { return chevron(1, grey, 100, 100, 4); }},
+        {"arrow_down_for_combobox.png", [] { return chevron(1, grey, 16, 16, 1.6); }},
+        {"arrow_up_for_combobox.png", [] { return chevron(2, grey, 16, 16, 1.6); }},
+        {"arrow_client_down.png", [] { return chevron(1, blue, 24, 24, 2); }},
+        {"arrow_client_up.png", [] { return chevron(2, blue, 24, 24, 2); }},
+        {"logo.png", [] { return logo(85, 41, white); }},
+        {"logo1.png", [] { return logo(215, 119, blue); }},
+        {"icons_Zelvo.ico", [] { return badge(32, white, "K", white, blue); }},
+        {"switch_hint_pale.png", [] { return badge(40, pale, "?", pale); }},
+        {"switch_hint.png", [] { return badge(40, white, "?", white); }},
+        {"default_settings_pale.png", [] { return badge(40, pale, "D", pale); }},
+        {"default_settings.png", [] { return badge(40, white, "D", white); }},
+        {"autoconfig_pale.png", [] { return badge(40, pale, "A", pale); }},
+        {"save_settings_pale.png", [] { return badge(40, pale, "S", pale); }},
+        {"save_settings.png", [] { return badge(40, white, "S", white); }},
+        {"open_settings_pale.png", [] { return badge(40, pale, "O", pale); }},
+        {"open_settings.png", [] { return badge(40, white, "O", white); }},
+        {"write_settings_pale.png", [] { return badge(40, pale, "W", pale); }},
+        {"write_settings.png", [] { return badge(40, white, "W", white); }},
+        {"read_settings_pale.png", [] { return badge(40, pale, "R", pale); }},
+        {"read_settings.png", [] { return badge(40, white, "R", white); }},
+        {"change_language_pale.png", [] { return word(47, 37, "RU|EN", pale, Qt::transparent, 11); }},
+        {"change_language.png", [] { return word(47, 37, "RU|EN", white, Qt::transparent, 11); }},
+        {"close_mainwindow.png", [] { return cross(36, 21, light_grey); }},
+        {"close_mainwindow_hover.png", [] { return cross(36, 21, white); }},
+        {"fold_mainwindow.png", [] { return dash(36, 21, light_grey); }},
+        {"fold_mainwindow_hover.png", [] { return dash(36, 21, white); }},
+        {"log_read_pale.png", [] { return badge(57, light_grey, "M", light_grey); }},
+        {"log_read.png", [] { return badge(57, blue, "M", blue); }},
+        {"log_save_pale.png", [] { return badge(57, light_grey, "F", light_grey); }},
+        {"log_save.png", [] { return badge(57, blue, "F", blue); }},
+        {"log_record_pale.png", [] { return badge(57, light_grey, "C", light_grey); }},
+        {"log_record.png", [] { return badge(57, blue, "C", blue); }},
+        {"update_firmware.png", [] { return badge(100, blue, "FW", blue); }},
+        {"ask_question_pale.png", [] { return badge(60, QColor(173, 189, 224), "?", QColor(173, 189, 224)); }},
+        {"ask_question.png", [] { return badge(60, blue, "?", white, blue); }},
+        {"knowledge_base_pale.png", [] { return badge(60, QColor(173, 189, 224), "i", QColor(173, 189, 224)); }},
+        {"knowledge_base.png", [] { return badge(60, blue, "i", white, blue); }},
+        {"download_ center_pale.png", [] { return badge(60, QColor(173, 189, 224), "D", QColor(173, 189, 224)); }},
+        {"download_ center.png", [] { return badge(60, blue, "D", white, blue); }},
+        {"user_guide_pale.png", [] { return badge(60, QColor(173, 189, 224), "G", QColor(173, 189, 224)); }},
+        {"user_guide.png", [] { return badge(60, blue, "G", white, blue); }},
+        {"on_connection.png", [] { return word(60, 24, "ON", white, blue, 11); }},
+        {"off_connection.png", [] { return word(60, 24, "OFF", grey, QColor(226, 226, 226), 11); }},
+        {"on_connection_ru.png", [] { return word(60, 24, QString::fromUtf8("ВКЛ"), white, blue, 11); }},
+        {"off_connection_ru.png", [] { return word(60, 24, QString::fromUtf8("ВЫКЛ"), grey, QColor(226, 226, 226), 11); }},
+        {"check_box_on.png", [] { return box_mark(20, true, false, false); }},
+        {"check_box_off.png", [] { return box_mark(20, false, false, false); }},
+        {"check_box_hover.png", [] { return box_mark(20, false, true, false); }},
+        {"radiobutton_on.png", [] { return box_mark(20, true, false, true); }},
+        {"radiobutton_off.png", [] { return box_mark(20, false, false, true); }},
+        {"radiobutton_inactive.png", [] { return box_mark(20, false, false, true); }},
+        {"select_all_on.png", [] { return badge(20, blue, QString::fromUtf8("\u2713"), blue); }},
+        {"select_all_off.png", [] { return badge(20, light_grey, QString::fromUtf8("\u2713"), light_grey); }},
+        {"select_all_hover.png", [] { return badge(20, blue, QString::fromUtf8("\u2713"), grey); }},
+        {"close_operator_pale.png", [] { return cross(24, 24, light_grey); }},
+        {"close_operator.png", [] { return cross(24, 24, white); }},
+        {"edit_operator_on.png", [] { return badge(24, blue, "E", blue); }},
+        {"add_operator.png", [] { return badge(24, blue, "+", blue); }},
+        {"add_event.png", [] { return badge(48, blue, "+", white, blue); }},
+        {"add_event_hover.png", [] { return badge(48, dark_blue, "+", white, dark_blue); }},
+        {"delete_event.png", [] { return cross(24, 24, grey); }},
+        {"delete_event_hover.png", [] { return cross(24, 24, red); }},
+        {"calendar.png", [] { return badge(24, grey, "31", grey); }},
+        {"calendar_hover.png", [] { return badge(24, blue, "31", blue); }},
+        {"chosen_day.png", [] { return badge(30, blue, "", white, blue); }},
+        {"chosen_day_disabled.png", [] { return badge(30, light_grey, "", white, light_grey); }},
+        {"error.png", [] { return badge(64, red, "!", red); }},
+        {"success.png", [] { return badge(64, green, QString::fromUtf8("\u2713"), green); }},
+        {"question.png", [] { return badge(64, blue, "?", blue); }},
+        {"deleting.png", [] { return badge(64, red, "X", red); }},
+    };
+
+    QString qrc = "<RCC>\n  <qresource prefix=\"/debug/image/debug/images\">\n";
+    for (const auto &[name, draw] : images) {
+        const QString path = out_dir + "/" + name;
+        const QImage img = draw();
+        // ico where the plugin can write it; otherwise PNG bytes, which the
+        // reader recognises by content all the same
+        if (!img.save(path, name.endsWith(".ico") ? "ico" : "png") && !img.save(path, "png"))
+            return 1;
+        qrc += QString("    <file alias=\"%1\">%2</file>\n").arg(name, path);
+    }
+    {
+        QFile f(out_dir + "/loading_icon.gif");
+        if (!f.open(QIODevice::WriteOnly))
+            return 1;
+        f.write(gif(spinner_frames(), 8));
+        qrc += QString("    <file alias=\"loading_icon.gif\">%1</file>\n").arg(out_dir + "/loading_icon.gif");
+    }
+    qrc += "  </qresource>\n</RCC>\n";
+    QFile f(out_dir + "/images.qrc");
+    if (!f.open(QIODevice::WriteOnly))
+        return 1;
+    f.write(qrc.toUtf8());
+    return 0;
+}
