@@ -137,6 +137,17 @@ public slots:
 
 private:
     void shut_down_members();
+
+    // ==== shell behaviour: event filter, navigation, main actions (app/) ====
+    // (owned by the shell behaviour work; add members and slots only here)
+    // ==== end shell behaviour ====
+
+    // ==== settings files, decoder, snapshot (settings/) ====
+    // (owned by the settings-files work; add members and slots only here)
+    // ==== end settings files ====
+
+    // ==== modem session (modem/window/) ====
+    // ==== end modem session ====
 };
 
 #endif
