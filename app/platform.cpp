@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QSocketNotifier>
+#include <QStyleFactory>
 #include <QWidget>
 
 #ifdef Q_OS_UNIX
@@ -63,6 +64,9 @@ void init_platform(QApplication &app)
     // The form names Windows fonts; Liberation Sans has Arial's metrics.
     QFont::insertSubstitution(QStringLiteral("MS Shell Dlg 2"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+    // The form is drawn for the plain Windows look; Fusion tints the white
+    // panels grey behind their white labels.
+    app.setStyle(QStyleFactory::create(QStringLiteral("Windows")));
 #endif
 #ifdef Q_OS_UNIX
     route_termination_signals(app);

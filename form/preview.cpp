@@ -14,6 +14,7 @@ int main(int argc, char **argv)
     Q_INIT_RESOURCE(images);
     QFont::insertSubstitution(QStringLiteral("MS Shell Dlg 2"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+    app.setStyle(QStringLiteral("Windows"));  // as the tool draws on this platform
     if (argc < 2)
         return 2;
     QMainWindow window;
