@@ -6,6 +6,7 @@
 #include "add_operator_class.h"
 #include "app_folder.h"
 #include "service_mode_access.h"
+#include "shell_settings.h"
 #include "translucent_window.h"
 #include "ui_mainwindow.h"
 #include "warning_class.h"
@@ -48,6 +49,10 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
 
     reset_update_handshake();
 
+    // values the form's texts take from the tool's settings, not from catalogues
+    setProperty("default_ping_host1", default_ping_host1);
+    setProperty("default_ping_host2", default_ping_host2);
+    setProperty("default_protocol_password", default_protocol_password);
     ui->setupUi(this);
     qApp->installEventFilter(this);
     setWindowFlags(Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);

@@ -181,7 +181,7 @@ class Form:
             for t in getattr(self.modules[m], 'TEXTS', []):
                 if t.prop != 'windowtitle' and t.name not in self.widgets:
                     raise FormError('text step for unknown widget %s' % t.name)
-                if t.prop not in TEXT_SETTERS and t.prop not in ('items', 'windowtitle'):
+                if t.prop not in TEXT_SETTERS and t.prop not in ('items', 'windowtitle', 'text_setting'):
                     raise FormError('%s: unknown text property %s' % (t.name, t.prop))
 
     # ---- emission ---------------------------------------------------------
@@ -289,6 +289,11 @@ class Form:
         for t in getattr(self.modules[m], 'TEXTS', []):
             if t.prop == 'windowtitle':
                 out.append('    %s->setWindowTitle(%s);' % (self.arg, self.tr(t.text)))
+            elif t.prop == 'text_setting':
+                # a value the tool configures (not a catalogue text): read from
+                # a dynamic property that the window carries before setupUi
+                out.append('    %s->setText(%s->property(%s).toString());'
+                           % (t.name, self.arg, cstr(t.text)))
             elif t.prop == 'items':
                 out.append('    %s->clear();' % t.name)
                 if t.text:

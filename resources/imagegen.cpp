@@ -90,6 +90,25 @@ QImage badge(int size, const QColor &ring, const QString &glyph, const QColor &g
     return img;
 }
 
+// Help-page link: a picture the size of its button with the glyph in the
+// upper part, so that the caption (below two line breaks) stays clear of it;
+// the hover picture is a filled button on which the caption turns white.
+QImage help_link(const QString &glyph, bool hover)
+{
+    const QColor pale_blue(173, 189, 224);
+    QImage img = canvas(184, 85);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    if (hover) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(blue);
+        p.drawRoundedRect(QRectF(0, 0, 184, 85), 6, 6);
+    }
+    const QImage mark = hover ? badge(48, white, glyph, white) : badge(48, pale_blue, glyph, pale_blue);
+    p.drawImage(QPointF((184 - 48) / 2.0, 2), mark);
+    return img;
+}
+
 QImage box_mark(int size, bool checked, bool hover, bool round)
 {
     QImage img = canvas(size, size);
@@ -287,14 +306,14 @@ int main(int argc, char **argv)
         {"log_record_pale.png", [] { return badge(57, light_grey, "C", light_grey); }},
         {"log_record.png", [] { return badge(57, blue, "C", blue); }},
         {"update_firmware.png", [] { return badge(100, blue, "FW", blue); }},
-        {"ask_question_pale.png", [] { return badge(60, QColor(173, 189, 224), "?", QColor(173, 189, 224)); }},
-        {"ask_question.png", [] { return badge(60, blue, "?", white, blue); }},
-        {"knowledge_base_pale.png", [] { return badge(60, QColor(173, 189, 224), "i", QColor(173, 189, 224)); }},
-        {"knowledge_base.png", [] { return badge(60, blue, "i", white, blue); }},
-        {"download_ center_pale.png", [] { return badge(60, QColor(173, 189, 224), "D", QColor(173, 189, 224)); }},
-        {"download_ center.png", [] { return badge(60, blue, "D", white, blue); }},
-        {"user_guide_pale.png", [] { return badge(60, QColor(173, 189, 224), "G", QColor(173, 189, 224)); }},
-        {"user_guide.png", [] { return badge(60, blue, "G", white, blue); }},
+        {"ask_question_pale.png", [] { return help_link("?", false); }},
+        {"ask_question.png", [] { return help_link("?", true); }},
+        {"knowledge_base_pale.png", [] { return help_link("i", false); }},
+        {"knowledge_base.png", [] { return help_link("i", true); }},
+        {"download_ center_pale.png", [] { return help_link("D", false); }},
+        {"download_ center.png", [] { return help_link("D", true); }},
+        {"user_guide_pale.png", [] { return help_link("G", false); }},
+        {"user_guide.png", [] { return help_link("G", true); }},
         {"on_connection.png", [] { return word(60, 24, "ON", white, blue, 11); }},
         {"off_connection.png", [] { return word(60, 24, "OFF", grey, QColor(226, 226, 226), 11); }},
         {"on_connection_ru.png", [] { return word(60, 24, QString::fromUtf8("ВКЛ"), white, blue, 11); }},
