@@ -5,6 +5,7 @@
 #include "add_event_button.h"
 #include "add_operator_class.h"
 #include "app_folder.h"
+#include "serial_port.h"
 #include "service_mode_access.h"
 #include "shell_settings.h"
 #include "translucent_window.h"
@@ -62,6 +63,12 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     update_time_timer = new QTimer(this);
     csq_timer = new QTimer(this);
     update_timer = new QTimer(this);
+
+    // No parent: the port is only closed at shut-down (see close_port).
+    port = new serial_port;
+    port->set_port_name(QStringLiteral("COM1"));
+    // A vanished device closes itself; the presence check then notices.
+    connect(port, &serial_port::lost, this, [this] { port_open = 0; });
 
     add_operator_dialog = new add_operator_class(this);
     overlay = new translucent_window(this);
@@ -126,6 +133,8 @@ MainWindow::~MainWindow()
     qDebug() << "~MainWindow";
     close_port();
     shut_down_members();
+    delete port;
+    port = nullptr;
 }
 
 void MainWindow::shut_down_members()

@@ -105,10 +105,23 @@ public:
     void start_updater();
     void show_start_page();
     void init_ui_state();
-    void close_port();
     void append_log_detached(const QString &text);
 
-    // ---- modem link ----------------------------------------------------
+    // ---- modem link (modem/window/link.cpp) ---------------------------
+    QByteArray last_command;   // the query just written; read_answer waits for its echo
+    bool open_port(const QString &name);
+    void close_port();
+    void wait_ms(int msec);
+    void write_command(const QByteArray &command);
+    QString read_answer();
+    void check_write_answer(const QByteArray &command);
+    // The one place set commands go out; refuses values with control characters.
+    bool send_set_command(const QString &key, const QString &value, int wait_before_check_ms = 0);
+    QByteArray direct_exchange(const QByteArray &command, int wait, bool drop_first);
+    void debug_output_off();
+    void debug_output_on();
+    static QString text_to_ucs2_hex(const QString &text);
+    static QString ucs2_hex_to_text(const QString &hex);
     void connect_port_signals();
     void block_port_signals(bool block);
 

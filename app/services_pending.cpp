@@ -30,10 +30,7 @@ void MainWindow::init_ui_state()
     ui->stackedWidget_settings->setCurrentIndex(0);
 }
 
-void MainWindow::close_port() {}
 void MainWindow::append_log_detached(const QString &) {}
-void MainWindow::connect_port_signals() {}
-void MainWindow::block_port_signals(bool) {}
 void MainWindow::setup_csq_plot() {}
 bool MainWindow::ensure_operator_file() { return true; }
 void MainWindow::load_operators() {}

@@ -31,8 +31,7 @@ static QString build_label(int version)
 void MainWindow::write_versions(int version)
 {
     program_version = version;
-    if (auto *field = findChild<QLineEdit *>(QStringLiteral("build_version")))
-        field->setText(build_label(version));
+    ui->build_version->setText(build_label(version));
     QSettings versions(app_path(QStringLiteral("/config/versions.ini")), QSettings::IniFormat);
     versions.setValue(QStringLiteral("tervan"), program_version);
     versions.setValue(QStringLiteral("tervan_en"), en_translation_version);
