@@ -63,7 +63,7 @@ QImage chevron(int dir, const QColor &c, int w, int h, double stroke)
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(c, stroke, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    const double cx = w / 2.0, cy = h / 2.0, s = qMin(w, h) / 9.0;
+    const double cx = w / 2.0, cy = h / 2.0, s = qMin(w, h) / 4.5;
     QPolygonF poly;
     if (dir == 0)
         poly << QPointF(cx - s / 2, cy - s) << QPointF(cx + s / 2, cy) << QPointF(cx - s / 2, cy + s);
@@ -270,9 +270,9 @@ int main(int argc, char **argv)
         {"toggle_on.png", [] { return toggle(true, false); }},
         {"toggle_off.png", [] { return toggle(false, false); }},
         {"toggle_on_disabled.png", [] { return toggle(true, true); }},
-        {"arrow_right.png", [] { return chevron(0, white, 100, 100, 4); }},
-        {"arrow_down.png", [] { return chevron(1, white, 100, 100, 4); }},
-        {"arrow_down2.png", [] { return chevron(1, grey, 100, 100, 4); }},
+        {"arrow_right.png", [] { return chevron(0, white, 24, 24, 2.5); }},
+        {"arrow_down.png", [] { return chevron(1, white, 24, 24, 2.5); }},
+        {"arrow_down2.png", [] { return chevron(1, grey, 24, 24, 2.5); }},
         {"arrow_down_for_combobox.png", [] { return chevron(1, grey, 16, 16, 1.6); }},
         {"arrow_up_for_combobox.png", [] { return chevron(2, grey, 16, 16, 1.6); }},
         {"arrow_client_down.png", [] { return chevron(1, blue, 24, 24, 2); }},
