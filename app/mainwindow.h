@@ -152,14 +152,190 @@ private:
     void shut_down_members();
 
     // ==== shell behaviour: event filter, navigation, main actions (app/) ====
-    // (owned by the shell behaviour work; add members and slots only here)
+public:
+    // Pinned (a read, write, upload, language switch or log read runs): the
+    // window stays at saved_position, keys do not reach the form, it refuses
+    // to close and the update poll waits until unpin_window.
+    void pin_window();
+    void unpin_window();
+    void pause_update_poll();
+    void resume_update_poll();
+    // The live log's readyRead connection; attaching leaves exactly one.
+    void attach_live_log();
+    void detach_live_log();
+
+    void highlight_main_menu(const QString &page);
+    void highlight_settings_menu(const QString &page);
+    void add_drop_shadows();
+    void style_combo_boxes();
+
+    bool update_poll_paused = false;
+
+public slots:
+    void on_pushButton_read_settings_clicked();
+    void on_pushButton_write_settings_clicked();
+    void on_pushButton_save_settings_clicked();
+    void on_pushButton_open_settings_clicked();
+    void on_toolButton_update_firmware_clicked();
+    void on_pushButton_change_service_mode_password_clicked(bool checked);
+    void on_toolButton_close_mainwindow_clicked();
+    void on_toolButton_minimize_mainwindow_clicked();
+    void on_pushButton_ask_question_clicked();
+    void on_pushButton_knowledge_base_clicked();
+    void on_pushButton_download_center_clicked();
+    void on_pushButton_user_guide_clicked();
+
+    void on_pushButton_main_device_clicked();
+    void on_pushButton_main_settings_clicked(bool checked);
+    void on_pushButton_main_help_clicked();
+    void on_pushButton_settings_sim_clicked();
+    void on_pushButton_settings_server_settings_clicked();
+    void on_pushButton_settings_connect_control_clicked();
+    void on_pushButton_settings_id_settings_clicked();
+    void on_pushButton_settings_gpio_clicked();
+    void on_pushButton_settings_events_clicked();
+    void on_pushButton_settings_com_clicked();
+    void on_pushButton_settings_phone_no_clicked();
+    void on_pushButton_settings_csd_clicked();
+    void on_pushButton_settings_sms_clicked();
+    void on_pushButton_settings_wait_mode_clicked();
+    void on_pushButton_settings_wdt_clicked();
+    void on_pushButton_sync_time_with_pc_clicked(bool checked);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+
+private:
+    void run_settings_batch(bool write);
+    void report_file_failure(const QString &path, const QString &title, const QString &what);
+    void show_settings_page(int index, const QString &name);
     // ==== end shell behaviour ====
 
     // ==== settings files, decoder, snapshot (settings/) ====
     // (owned by the settings-files work; add members and slots only here)
+public:
+    // Settings files (settings/settings_files.cpp). The section records and
+    // appliers plug in through settings/settings_sections.h.
+    QString command_formation(const QString &command);
+    bool write_settings_file(const QString &path, QString *error = nullptr);
+    // file_result: app/shell_services.h. A file that cannot be written or
+    // read comes back as failed for the caller to report; a refused file
+    // (damaged, too large, a setting too long) is reported here and comes
+    // back as cancelled, since nothing changed.
+    struct file_result save_settings_file();
+    struct file_result open_settings_file();
+    bool read_settings_file(const QString &path);
+    // The one value lookup of the appliers: last_answer while
+    // parse_modem_reply is set, else settings_file_text. A null result is
+    // "no value": the applier leaves its widgets as they are.
+    QString get_command_value(const QString &key);
+    int find_key_position(const QString &key);
+    // The first command too long to frame since it was last emptied.
+    QString oversized_command;
+
+    // Snapshot and change mark (settings/snapshot.cpp); items plug in
+    // through settings/snapshot.h. False (and snapshot_saved cleared) when
+    // the snapshot could not be written.
+    bool save_set_file();
+    void check_settings_changed();
+
+public slots:
+    void on_pushButton_default_settings_clicked();
+    void on_pushButton_update_app_clicked();
     // ==== end settings files ====
 
     // ==== modem session (modem/window/) ====
+public:
+    // Device search, login, identity and clock (modem/window/session.cpp).
+    bool search_device();
+    bool probe_port(const QString &name);
+    void check_device_present();
+    bool send_access_password();
+    void read_device_info();
+    void query_imei();
+    void query_hard_version();
+    void query_soft_version();
+    void query_modem_time();
+    void query_build();
+    void show_connection_state(bool is_connected);
+    void write_new_access_password();
+
+    // Live log (modem/window/live_log.cpp).
+    void append_log(const QString &text);
+    void scroll_logs_to_bottom();
+    // Nest: only the outermost pair detaches and re-attaches the live log
+    // and stops and restarts the timers; a batch holds them too.
+    void suspend_port_activity();
+    void resume_port_activity();
+    // Signal ("^KVL_CSQ:") and operator ("+COPS:") reports of the live data.
+    void network_report(const QByteArray &chunk);
+
+    // Read and write batches (modem/window/batches.cpp).
+    struct batch_result read_settings_from_modem();
+    struct batch_result write_settings_to_modem();
+    void write_rtc_time();
+    void write_boot_set();
+    // One query of the read batch: "at$" + key + "?" and its answer.
+    void query_setting(const QString &key);
+
+    // Query groups of the sections (sections/), in the read batch's order.
+    void query_events();
+    void query_event(int n);
+    void query_sim_settings();
+    void query_sim_apn(int sim);
+    void query_client_settings();
+    void query_client_address(const QString &kind, int client);
+    void query_client_mode(int client);
+    void query_client_protocol(int client);
+    void query_server_settings();
+    void query_connect_control_settings();
+    void query_id_settings();
+    void query_zelvo_settings();
+    void query_gpio_settings();
+    void query_com_settings();
+    void query_phone_settings();
+    void query_phone_number(int entry);
+    void query_phone_group(int group);
+    void query_phone_text(int entry);
+    void query_csd_settings();
+    void query_wdt_settings();
+    void query_sms_settings();
+    void query_wait_settings();
+    // Set groups of the sections, in the write batch's order.
+    void write_rtc_events();
+    void write_sim_settings();
+    void write_clients_settings();
+    void write_server_settings();
+    void write_connection_control_settings();
+    void write_id_protocol_settings();
+    void write_gpio_settings();
+    void write_ports_settings();
+    void write_phone_book();
+    void write_csd_settings();
+    void write_wdt_interval();
+    void write_wdt_call();
+    void write_sms_settings();
+    void write_wait_settings();
+
+    // Exchange accounting while a batch runs: answers that never came,
+    // commands refused (one a line, as sent), and the modem given up on
+    // after a few silent answers in a row.
+    bool batch_running = false;
+    int answers_missing = 0;
+    QString exchange_failures;
+    int silent_answers_in_a_row = 0;
+    bool modem_gone_silent = false;
+    int port_activity_holds = 0;
+    bool search_tick_running = false;
+    bool password_dialog_open = false;
+
+private:
+    void run_password_loop();
+    void drop_lost_modem();
+    void add_log_text(const QString &text);
+    void start_batch_accounting();
     // ==== end modem session ====
 };
 

@@ -42,7 +42,10 @@ void route_termination_signals(QApplication &app)
         (void)!::read(signal_pipe[0], &c, 1);
         for (QWidget *w : QApplication::topLevelWidgets())
             if (auto *window = qobject_cast<MainWindow *>(w)) {
-                window->close();
+                // A pinned window refuses to close mid-exchange; a later
+                // signal may try again.
+                if (!window->close())
+                    notifier->setEnabled(true);
                 return;
             }
         QCoreApplication::exit(0);

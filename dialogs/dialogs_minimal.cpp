@@ -4,12 +4,10 @@
 #include "access_settings.h"
 #include "client_settings.h"
 #include "schedule.h"
-#include "service_mode_access.h"
 
 static constexpr Qt::WindowFlags dialog_flags = Qt::Dialog | Qt::FramelessWindowHint;
 
 add_operator_class::add_operator_class(QWidget *parent) : QDialog(parent, dialog_flags) {}
-service_mode_access::service_mode_access(QWidget *parent) : QDialog(parent, dialog_flags) {}
 access_settings::access_settings(QWidget *parent) : QDialog(parent, dialog_flags) {}
 client_settings::client_settings(QWidget *parent) : QDialog(parent, dialog_flags) {}
 schedule::schedule(QWidget *parent) : QDialog(parent, dialog_flags) {}

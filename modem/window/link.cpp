@@ -36,25 +36,93 @@ void MainWindow::wait_ms(int msec)
     at_link::wait_ms(msec);
 }
 
+namespace {
+
+// A modem that leaves this many answers in a row unanswered during a batch
+// is given up on: the rest of the batch is not sent, so a vanished or
+// silent modem costs seconds, not minutes.
+constexpr int silent_answers_limit = 3;
+
+bool given_up(const MainWindow &w)
+{
+    return w.batch_running && w.modem_gone_silent;
+}
+
+void note_answer(MainWindow &w, at_link::result outcome, bool refused, const QByteArray &command)
+{
+    if (!w.batch_running)
+        return;
+    if (outcome == at_link::result::none) {
+        ++w.answers_missing;
+        ++w.silent_answers_in_a_row;
+        if (w.silent_answers_in_a_row >= silent_answers_limit || !w.port->is_open())
+            w.modem_gone_silent = true;
+        return;
+    }
+    w.silent_answers_in_a_row = 0;
+    if (refused) {
+        // as sent, without the failure text's lead and the final CR
+        static const int lead = at_link::failure_text(QByteArray()).size();
+        w.exchange_failures += at_link::failure_text(command).mid(lead).trimmed() + QLatin1Char('\n');
+    }
+}
+
+} // namespace
+
 void MainWindow::write_command(const QByteArray &command)
 {
     last_command = command;
+    if (given_up(*this))
+        return;
     at_link::write_command(*port, command);
 }
 
 QString MainWindow::read_answer()
 {
-    return at_link::read_answer(*port, last_answer, last_command);
+    if (given_up(*this)) {
+        ++answers_missing;
+        return QString();
+    }
+    const at_link::answer a = at_link::collect_answer(*port, last_command);
+    last_answer.append(a.bytes);
+    note_answer(*this, a.outcome, a.outcome == at_link::result::error, last_command);
+    return QString::fromUtf8(a.bytes);
 }
 
 void MainWindow::check_write_answer(const QByteArray &command)
 {
-    at_link::check_write_answer(*port, command, last_answer, write_errors);
+    if (given_up(*this)) {
+        ++answers_missing;
+        write_errors += at_link::failure_text(command);
+        return;
+    }
+    QByteArray echo = command;
+    const int nul = echo.indexOf('\0');
+    if (nul >= 0)
+        echo.truncate(nul);
+    const at_link::answer a = at_link::collect_answer(*port, echo);
+    last_answer.append(a.bytes);
+    // No result at all is a failure too: silence must not pass for success.
+    const bool written = a.echo_seen && a.outcome == at_link::result::ok;
+    if (!written)
+        write_errors += at_link::failure_text(command);
+    note_answer(*this, a.outcome, !written, command);
 }
 
 bool MainWindow::send_set_command(const QString &key, const QString &value, int wait_before_check_ms)
 {
-    return at_link::send_set_command(*port, key, value, last_answer, write_errors, wait_before_check_ms);
+    const QByteArray command = at_link::set_command(key, value);
+    if (!at_link::is_safe_value(key) || !at_link::is_safe_value(value)) {
+        write_errors += at_link::failure_text(command);
+        note_answer(*this, at_link::result::error, true, command);
+        return false;
+    }
+    write_command(command);
+    if (wait_before_check_ms > 0 && !given_up(*this))
+        wait_ms(wait_before_check_ms);
+    const int errors_before = write_errors.size();
+    check_write_answer(command);
+    return write_errors.size() == errors_before;
 }
 
 QByteArray MainWindow::direct_exchange(const QByteArray &command, int wait, bool drop_first)
@@ -64,12 +132,18 @@ QByteArray MainWindow::direct_exchange(const QByteArray &command, int wait, bool
 
 void MainWindow::debug_output_off()
 {
-    at_link::debug_output_off(*port, last_answer, write_errors);
+    const QByteArray command("at$kvl_dbg=0\r");
+    write_command(command);
+    if (!given_up(*this))
+        wait_ms(200);
+    check_write_answer(command);
 }
 
 void MainWindow::debug_output_on()
 {
-    at_link::debug_output_on(*port, last_answer, write_errors);
+    const QByteArray command("at$kvl_dbg=1\r");
+    write_command(command);
+    check_write_answer(command);
 }
 
 QString MainWindow::text_to_ucs2_hex(const QString &text)

@@ -1,0 +1,167 @@
+// The live log: what the modem sends between exchanges, as time-stamped
+// lines of the log view (and of the log file while one is recorded), and
+// the reports routed to the signal monitor.
+#include "mainwindow.h"
+
+#include "serial_port.h"
+#include "session_text.h"
+#include "ui_mainwindow.h"
+
+#include <QDebug>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTime>
+#include <QTimer>
+
+namespace {
+
+// One paragraph of plain text at the end of the view: modem output is
+// never taken for markup. A view at its end follows the new text.
+void add_paragraph(QTextEdit *view, const QString &text)
+{
+    QScrollBar *bar = view->verticalScrollBar();
+    const bool at_end = bar->value() >= bar->maximum();
+    QTextCursor cursor(view->document());
+    cursor.movePosition(QTextCursor::End);
+    if (!view->document()->isEmpty())
+        cursor.insertBlock();
+    cursor.insertText(text);
+    if (at_end)
+        bar->setValue(bar->maximum());
+}
+
+// The fold buttons of the five wait-mode panels and the four GPIO panels.
+QList<QPushButton *> fold_buttons(Ui_MainWindow *ui)
+{
+    return {ui->pushButton_fold_unfold_wait_1, ui->pushButton_fold_unfold_wait_2,
+            ui->pushButton_fold_unfold_wait_3, ui->pushButton_fold_unfold_wait_4,
+            ui->pushButton_fold_unfold_wait_5, ui->pushButton_fold_unfold_gpio1,
+            ui->pushButton_fold_unfold_gpio2,  ui->pushButton_fold_unfold_gpio3,
+            ui->pushButton_fold_unfold_gpio4};
+}
+
+} // namespace
+
+void MainWindow::append_log(const QString &text)
+{
+    const QString stamp = session_text::log_stamp(QTime::currentTime());
+    for (const QString &line : session_text::log_lines(text)) {
+        add_paragraph(ui->textEdit_logs, stamp + line);
+        scroll_logs_to_bottom();
+        if (log_to_file && log_stream.device()) {
+            log_stream << stamp << line << '\n';
+            log_stream.flush();
+        }
+    }
+}
+
+void MainWindow::append_log_detached(const QString &text)
+{
+    detach_live_log();
+    append_log(text);
+    // Inside a batch or a panel animation the live log stays away.
+    if (port_activity_holds == 0)
+        attach_live_log();
+}
+
+void MainWindow::add_log_text(const QString &text)
+{
+    add_paragraph(ui->textEdit_logs, text);
+}
+
+void MainWindow::scroll_logs_to_bottom()
+{
+    QScrollBar *bar = ui->textEdit_logs->verticalScrollBar();
+    if (bar->value() == bar->maximum())
+        bar->setValue(bar->maximum());
+}
+
+void MainWindow::read_port_data()
+{
+    if (busy)
+        qDebug() << "\n\nREAD FROM PORT\n\n";
+    // The capture of the modem's log memory reads these bytes itself.
+    if (reading_flash_logs)
+        return;
+    const QByteArray chunk = port->read_all();
+    if (chunk.isEmpty())
+        return;
+    const QString stamp = session_text::log_stamp(QTime::currentTime());
+    const bool to_file = log_to_file && log_stream.device();
+
+    const QStringList segments = session_text::chunk_segments(chunk);
+    for (int i = 0; i < segments.size(); ++i) {
+        const QString &segment = segments.at(i);
+        if (i == 0 && !line_complete) {
+            // the rest of the line the last chunk left open
+            QTextEdit *view = ui->textEdit_logs;
+            QScrollBar *bar = view->verticalScrollBar();
+            const int position = bar->value();
+            const bool at_end = position >= bar->maximum();
+            QTextCursor cursor(view->document());
+            cursor.movePosition(QTextCursor::End);
+            cursor.insertText(segment);
+            bar->setValue(at_end ? bar->maximum() : position);
+            if (to_file) {
+                log_stream << segment << '\n';
+                log_stream.flush();
+            }
+            continue;
+        }
+        add_paragraph(ui->textEdit_logs, stamp + segment);
+        scroll_logs_to_bottom();
+        if (to_file) {
+            log_stream << stamp << segment << '\n';
+            log_stream.flush();
+        }
+    }
+    line_complete = chunk.endsWith('\r') || chunk.endsWith('\n');
+
+    const int nul = chunk.indexOf('\0');
+    const QByteArray report = nul < 0 ? chunk : chunk.left(nul);
+    if (!gsm_on) {
+        csq_timer->stop();
+        if (chunk.contains("GSM: ON")) {
+            if (ui->pushButton_enable_csq_plot->isChecked())
+                csq_timer->start(5000);
+            gsm_on = true;
+        }
+    } else if (chunk.contains("^KVL_CSQ:")) {
+        network_report(report);
+    }
+    if (chunk.contains("+COPS:"))
+        network_report(report);
+}
+
+void MainWindow::network_report(const QByteArray &chunk)
+{
+    // Signal level and operator name are taken apart by the signal monitor;
+    // until it is there the report is only logged, like any other output.
+    Q_UNUSED(chunk);
+}
+
+void MainWindow::suspend_port_activity()
+{
+    if (port_activity_holds++ == 0) {
+        detach_live_log();
+        search_device_timer->stop();
+        csq_timer->stop();
+    }
+    for (QPushButton *b : fold_buttons(ui))
+        b->setEnabled(false);
+}
+
+void MainWindow::resume_port_activity()
+{
+    for (QPushButton *b : fold_buttons(ui))
+        b->setEnabled(true);
+    if (port_activity_holds > 0 && --port_activity_holds == 0) {
+        attach_live_log();
+        search_device_timer->start(500);
+        if (ui->pushButton_enable_csq_plot->isChecked())
+            csq_timer->start(5000);
+    }
+}
