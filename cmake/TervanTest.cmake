@@ -5,6 +5,11 @@ function(tervan_test)
   add_executable(${T_NAME} ${T_SOURCES})
   set_target_properties(${T_NAME} PROPERTIES AUTOUIC OFF)
   target_link_libraries(${T_NAME} PRIVATE Qt5::Test ${T_LIBS})
+  # The tool's tests share their fixtures; the updater's tests share nothing
+  # with the tool, their support included.
+  if(NOT updater_core IN_LIST T_LIBS)
+    target_include_directories(${T_NAME} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support)
+  endif()
   add_test(NAME ${T_NAME} COMMAND ${T_NAME})
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 300)

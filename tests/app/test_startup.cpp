@@ -1,64 +1,25 @@
 // Start-up and shut-down of the window in a temporary application folder:
 // the hand-shake and program INI files, timers, window flags, the updater.
-#include "mainwindow.h"
 #include "ui_mainwindow.h"
+#include "window_fixture.h"
 
-#include <QFile>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
-#include <memory>
-
-namespace {
-
-struct app_folder_fixture
-{
-    QTemporaryDir dir;
-    app_folder_fixture()
-    {
-        QDir(dir.path()).mkdir("config");
-        QDir(dir.path()).mkdir("temp");
-        qputenv("TERVAN_APP_DIR", dir.path().toLocal8Bit());
-    }
-    QString path(const QString &rel) const { return dir.path() + rel; }
-    QVariant ini(const QString &file, const QString &key) const
-    {
-        return QSettings(path("/config/" + file), QSettings::IniFormat).value(key);
-    }
-    void set_ini(const QString &file, const QString &key, const QVariant &v) const
-    {
-        QSettings s(path("/config/" + file), QSettings::IniFormat);
-        s.setValue(key, v);
-    }
-    void touch(const QString &name) const
-    {
-        QFile f(path("/" + name));
-        f.open(QIODevice::WriteOnly);
-    }
-};
-
-} // namespace
 
 class test_startup : public QObject
 {
     Q_OBJECT
-    int exit_code = -1;
-    int exits = 0;
+    process_end_counter ends;
 
 private slots:
     void initTestCase()
     {
         Q_INIT_RESOURCE(images);
-        MainWindow::end_process = [this](int code) {
-            exit_code = code;
-            ++exits;
-        };
     }
 
     void handshake_reset_and_saved_at_close()
     {
-        app_folder_fixture app;
+        app_folder app;
         // leftovers of an earlier run must not survive
         for (const char *key : {"allowed", "update", "check_firmware_update", "update_firmware",
                                 "allowed_update_firmware"})
@@ -67,19 +28,19 @@ private slots:
         app.set_ini("update.ini", "firmware_path", "/somewhere/fw.bin");
         {
             MainWindow w;
-            QCOMPARE(app.ini("update.ini", "running").toString(), QString("yes"));
+            QCOMPARE(app.ini("update.ini", "running"), QString("yes"));
             for (const char *key : {"allowed", "update", "check_firmware_update", "update_firmware",
                                     "allowed_update_firmware"})
-                QCOMPARE(app.ini("update.ini", key).toString(), QString("no"));
-            QCOMPARE(app.ini("update.ini", "firmware_path").toString(), QString());
-            exits = 0;
+                QCOMPARE(app.ini("update.ini", key), QString("no"));
+            QCOMPARE(app.ini("update.ini", "firmware_path"), QString());
+            ends.calls = 0;
             w.close();
-            QCOMPARE(exits, 1);
-            QCOMPARE(exit_code, 0);
+            QCOMPARE(ends.calls, 1);
+            QCOMPARE(ends.last_code, 0);
         }
-        QCOMPARE(app.ini("update.ini", "running").toString(), QString("no"));
-        QCOMPARE(app.ini("prog.ini", "language").toString(), QString("ru"));
-        QCOMPARE(app.ini("prog.ini", "hints").toString(), QString("true"));
+        QCOMPARE(app.ini("update.ini", "running"), QString("no"));
+        QCOMPARE(app.ini("prog.ini", "language"), QString("ru"));
+        QCOMPARE(app.ini("prog.ini", "hints"), QString("true"));
     }
 
     void stored_preferences_data()
@@ -102,7 +63,7 @@ private slots:
         QFETCH(QVariant, hints);
         QFETCH(QString, want_language);
         QFETCH(bool, want_hints);
-        app_folder_fixture app;
+        app_folder app;
         if (language.isValid())
             app.set_ini("prog.ini", "language", language);
         if (hints.isValid())
@@ -111,13 +72,13 @@ private slots:
         QCOMPARE(w.language, want_language);
         QCOMPARE(w.ui->pushButton_switch_hint->isChecked(), want_hints);
         w.close();
-        QCOMPARE(app.ini("prog.ini", "language").toString(), want_language);
-        QCOMPARE(app.ini("prog.ini", "hints").toString(), QString(want_hints ? "true" : "false"));
+        QCOMPARE(app.ini("prog.ini", "language"), want_language);
+        QCOMPARE(app.ini("prog.ini", "hints"), QString(want_hints ? "true" : "false"));
     }
 
     void versions_reported()
     {
-        app_folder_fixture app;
+        app_folder app;
         app.touch("tervan_en_110140.qm");
         app.touch("tervan_ru_110150.qm");
         app.set_ini("versions.ini", "firmware", "2.0.7");
@@ -125,7 +86,7 @@ private slots:
         QCOMPARE(app.ini("versions.ini", "tervan").toInt(), 110130);
         QCOMPARE(app.ini("versions.ini", "tervan_en").toInt(), 110140);
         QCOMPARE(app.ini("versions.ini", "tervan_ru").toInt(), 110150);
-        QCOMPARE(app.ini("versions.ini", "firmware").toString(), QString("2.0.7"));
+        QCOMPARE(app.ini("versions.ini", "firmware"), QString("2.0.7"));
         QCOMPARE(w.en_translation_file, QString("tervan_en_110140.qm"));
         QCOMPARE(w.program_version, 110130);
         w.close();
@@ -133,7 +94,7 @@ private slots:
 
     void window_and_timers()
     {
-        app_folder_fixture app;
+        app_folder app;
         MainWindow w;
         QVERIFY(w.windowFlags() & Qt::FramelessWindowHint);
         QVERIFY(w.windowFlags() & Qt::WindowMinimizeButtonHint);
@@ -153,7 +114,7 @@ private slots:
 #ifdef Q_OS_UNIX
     void fake_updater_started_once()
     {
-        app_folder_fixture app;
+        app_folder app;
         // a folder with a blank in its name still starts the right program
         QDir(app.dir.path()).mkdir("with blank");
         const QString folder = app.dir.path() + "/with blank";
@@ -176,13 +137,13 @@ private slots:
 
     void missing_updater_leaves_tool_running()
     {
-        app_folder_fixture app;
+        app_folder app;
         MainWindow w;
         QVERIFY(w.search_device_timer->isActive());
         QVERIFY(w.update_timer->isActive());
-        exits = 0;
+        ends.calls = 0;
         QTest::qWait(50);
-        QCOMPARE(exits, 0);
+        QCOMPARE(ends.calls, 0);
         w.close();
     }
 };

@@ -1,24 +1,13 @@
 // The device, help, SIM, connections, connection-control and protocols pages
 // of the main form: widgets, the lists the modem exchange relies on, limits,
 // focus, styles and images, and what a second application of the texts does.
-#include "ui_mainwindow.h"
+#include "form_fixture.h"
 
-#include <QRegularExpression>
 #include <QTextDocument>
-#include <QtTest>
+
+using namespace form_fixture;
 
 namespace {
-
-QStringList parse_warnings;
-QtMessageHandler previous_handler = nullptr;
-
-void catch_parse_warnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (message.contains(QLatin1String("Could not parse")))
-        parse_warnings << message;
-    if (previous_handler)
-        previous_handler(type, context, message);
-}
 
 // Values the tool configures; the window hands them to the form.
 const QString host1 = QStringLiteral("www.example.com");
@@ -40,72 +29,39 @@ QStringList numbers(int from, int to)
     return out;
 }
 
-QStringList items(const QComboBox *c)
-{
-    QStringList out;
-    for (int i = 0; i < c->count(); ++i)
-        out << c->itemText(i);
-    return out;
-}
-
 } // namespace
 
 class test_form_pages_a : public QObject
 {
     Q_OBJECT
-    QMainWindow window;
-    Ui_MainWindow ui;
+    std::unique_ptr<Form> f;
 
-    template <class T = QWidget> T *w(const QString &name) { return window.findChild<T *>(name); }
+    template <class T = QWidget> T *w(const QString &name) { return f->find<T>(name); }
     QList<QWidget *> pages()
     {
-        return {ui.page_device, ui.page_help, ui.page_sim, ui.page_server_settings, ui.page_connect_control,
-                ui.page_id_settings};
-    }
-    void show_page(QWidget *page)
-    {
-        if (page == ui.page_device || page == ui.page_help) {
-            ui.stackedWidget_main->setCurrentWidget(page);
-        } else {
-            ui.stackedWidget_main->setCurrentWidget(ui.page_settings);
-            ui.stackedWidget_settings->setCurrentWidget(page);
-        }
-        QCoreApplication::processEvents();
+        return {f->ui.page_device,          f->ui.page_help,            f->ui.page_sim,
+                f->ui.page_server_settings, f->ui.page_connect_control, f->ui.page_id_settings};
     }
 
 private slots:
     void initTestCase()
     {
-        Q_INIT_RESOURCE(images);
-        QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
-        previous_handler = qInstallMessageHandler(catch_parse_warnings);
-        hand_over_settings(window);
-        ui.setupUi(&window);
-        window.show();
-        for (QWidget *page : pages()) {
-            show_page(page);
-            for (QWidget *child : page->findChildren<QWidget *>())
-                child->ensurePolished();
-        }
+        f.reset(new Form(hand_over_settings));
+        for (QWidget *page : pages())
+            f->show_page(page);
     }
 
-    void cleanupTestCase() { qInstallMessageHandler(previous_handler); }
+    void cleanupTestCase() { f.reset(); }
 
     void parse_warnings_are_caught()
     {
         // the check below only means something if a broken sheet is noticed
-        const int before = parse_warnings.size();
-        QLabel probe(&window);
-        probe.setStyleSheet(QStringLiteral("QLabel{color: red;}}"));
-        probe.ensurePolished();
-        probe.grab();
-        QVERIFY(parse_warnings.size() > before);
-        parse_warnings = parse_warnings.mid(0, before);
+        QVERIFY(broken_sheet_caught(&f->window, QStringLiteral("QLabel{color: red;}}")));
     }
 
     void no_style_sheet_parse_warning()
     {
-        QVERIFY2(parse_warnings.isEmpty(), qPrintable(parse_warnings.join('\n')));
+        QVERIFY2(parse_warnings().isEmpty(), qPrintable(parse_warnings().join('\n')));
     }
 
     void widget_exists_once_data()
@@ -241,40 +197,34 @@ private slots:
 
     void widget_exists_once()
     {
-        QFETCH(QString, name);
-        QFETCH(QString, cls);
-        QFETCH(QString, parent);
-        const QList<QWidget *> found = window.findChildren<QWidget *>(name);
-        QCOMPARE(found.size(), 1);
-        QCOMPARE(QString::fromLatin1(found.first()->metaObject()->className()), cls);
-        QVERIFY(found.first()->parentWidget());
-        QCOMPARE(found.first()->parentWidget()->objectName(), parent);
+        const QString mismatch = census_row_mismatch(&f->window);
+        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     }
 
     void page_indexes()
     {
-        QCOMPARE(ui.stackedWidget_main->indexOf(ui.page_device), 0);
-        QCOMPARE(ui.stackedWidget_main->indexOf(ui.page_help), 2);
-        QCOMPARE(ui.stackedWidget_settings->indexOf(ui.page_sim), 0);
-        QCOMPARE(ui.stackedWidget_settings->indexOf(ui.page_client_settings), 1);
-        QCOMPARE(ui.stackedWidget_settings->indexOf(ui.page_server_settings), 2);
-        QCOMPARE(ui.stackedWidget_settings->indexOf(ui.page_connect_control), 3);
-        QCOMPARE(ui.stackedWidget_settings->indexOf(ui.page_id_settings), 4);
-        QCOMPARE(ui.stackedWidget_interfaces_server->indexOf(ui.page_nonparallel_7), 0);
-        QCOMPARE(ui.stackedWidget_interfaces_server->indexOf(ui.page_parallel_7), 1);
-        QCOMPARE(ui.stackedWidget_interfaces_server->count(), 2);
-        QCOMPARE(ui.page_client_settings->children().size(), 0);
+        QCOMPARE(f->ui.stackedWidget_main->indexOf(f->ui.page_device), 0);
+        QCOMPARE(f->ui.stackedWidget_main->indexOf(f->ui.page_help), 2);
+        QCOMPARE(f->ui.stackedWidget_settings->indexOf(f->ui.page_sim), 0);
+        QCOMPARE(f->ui.stackedWidget_settings->indexOf(f->ui.page_client_settings), 1);
+        QCOMPARE(f->ui.stackedWidget_settings->indexOf(f->ui.page_server_settings), 2);
+        QCOMPARE(f->ui.stackedWidget_settings->indexOf(f->ui.page_connect_control), 3);
+        QCOMPARE(f->ui.stackedWidget_settings->indexOf(f->ui.page_id_settings), 4);
+        QCOMPARE(f->ui.stackedWidget_interfaces_server->indexOf(f->ui.page_nonparallel_7), 0);
+        QCOMPARE(f->ui.stackedWidget_interfaces_server->indexOf(f->ui.page_parallel_7), 1);
+        QCOMPARE(f->ui.stackedWidget_interfaces_server->count(), 2);
+        QCOMPARE(f->ui.page_client_settings->children().size(), 0);
     }
 
     void families_follow_the_numbers()
     {
         for (int i = 0; i < 5; ++i) {
             const QString n = QString::number(i + 1);
-            QCOMPARE(ui.pushButton_enable_server[i]->objectName(), "pushButton_enable_server_" + n);
-            QCOMPARE(ui.pushButton_enable_client[i]->objectName(), "pushButton_enable_client_" + n);
-            QCOMPARE(ui.pushButton_settings_client[i]->objectName(), "pushButton_settings_client_" + n);
-            QCOMPARE(ui.checkBox_connections_connection[i]->objectName(), "checkBox_connections_connection_" + n);
-            QVERIFY(ui.groupBox_work_mode_connection[i]->isAncestorOf(ui.pushButton_enable_server[i]));
+            QCOMPARE(f->ui.pushButton_enable_server[i]->objectName(), "pushButton_enable_server_" + n);
+            QCOMPARE(f->ui.pushButton_enable_client[i]->objectName(), "pushButton_enable_client_" + n);
+            QCOMPARE(f->ui.pushButton_settings_client[i]->objectName(), "pushButton_settings_client_" + n);
+            QCOMPARE(f->ui.checkBox_connections_connection[i]->objectName(), "checkBox_connections_connection_" + n);
+            QVERIFY(f->ui.groupBox_work_mode_connection[i]->isAncestorOf(f->ui.pushButton_enable_server[i]));
         }
     }
 
@@ -442,40 +392,36 @@ private slots:
 
     void radio_pairs_exclude_only_each_other()
     {
-        show_page(ui.page_id_settings);
-        ui.radioButton_id_server_custom_string->click();
-        QVERIFY(ui.radioButton_id_server_custom_string->isChecked());
-        QVERIFY(!ui.radioButton_id_server_any_string->isChecked());
-        QVERIFY(ui.radioButton_wait_server_msg_first_id->isChecked());
-        ui.radioButton_wait_server_msg_first_server_msg->click();
-        QVERIFY(!ui.radioButton_wait_server_msg_first_id->isChecked());
-        QVERIFY(ui.radioButton_id_server_custom_string->isChecked());
-        ui.radioButton_id_server_any_string->click();
-        ui.radioButton_wait_server_msg_first_id->click();
+        f->show_page(f->ui.page_id_settings);
+        f->ui.radioButton_id_server_custom_string->click();
+        QVERIFY(f->ui.radioButton_id_server_custom_string->isChecked());
+        QVERIFY(!f->ui.radioButton_id_server_any_string->isChecked());
+        QVERIFY(f->ui.radioButton_wait_server_msg_first_id->isChecked());
+        f->ui.radioButton_wait_server_msg_first_server_msg->click();
+        QVERIFY(!f->ui.radioButton_wait_server_msg_first_id->isChecked());
+        QVERIFY(f->ui.radioButton_id_server_custom_string->isChecked());
+        f->ui.radioButton_id_server_any_string->click();
+        f->ui.radioButton_wait_server_msg_first_id->click();
 
-        show_page(ui.page_sim);
-        ui.radioButton_main_sim2->click();
-        QVERIFY(!ui.radioButton_main_sim1->isChecked());
-        ui.radioButton_main_sim1->click();
-        QVERIFY(ui.radioButton_main_sim1->isChecked());
-        QVERIFY(!ui.radioButton_main_sim2->isChecked());
+        f->show_page(f->ui.page_sim);
+        f->ui.radioButton_main_sim2->click();
+        QVERIFY(!f->ui.radioButton_main_sim1->isChecked());
+        f->ui.radioButton_main_sim1->click();
+        QVERIFY(f->ui.radioButton_main_sim1->isChecked());
+        QVERIFY(!f->ui.radioButton_main_sim2->isChecked());
     }
 
     void images_exist_data()
     {
         QTest::addColumn<QString>("widget");
         QTest::addColumn<QString>("path");
-        const QRegularExpression url(QStringLiteral("url\\(([^)]*)\\)"));
         int found = 0;
         for (QWidget *page : pages())
-            for (QWidget *child : page->findChildren<QWidget *>()) {
-                auto it = url.globalMatch(child->styleSheet());
-                while (it.hasNext()) {
-                    const QString path = it.next().captured(1);
+            for (QWidget *child : page->findChildren<QWidget *>())
+                for (const QString &path : style_urls(child->styleSheet())) {
                     QTest::newRow(qPrintable(child->objectName() + " " + path)) << child->objectName() << path;
                     ++found;
                 }
-            }
         QVERIFY(found > 40);
     }
 
@@ -508,7 +454,7 @@ private slots:
     void help_logo_survives_the_texts()
     {
         // the empty caption of the logo label must not remove its picture
-        QVERIFY(!ui.label_wdt_interval_4->pixmap(Qt::ReturnByValue).isNull());
+        QVERIFY(!f->ui.label_wdt_interval_4->pixmap(Qt::ReturnByValue).isNull());
     }
 
     // Every explanatory tool tip of these pages is rich text set in 10 points.
@@ -532,9 +478,9 @@ private slots:
 
     void configured_values_reach_the_fields()
     {
-        QCOMPARE(ui.lineEdit_ping_ip1->text(), host1);
-        QCOMPARE(ui.lineEdit_ping_ip2->text(), host2);
-        QCOMPARE(ui.lineEdit_zelvo_protocol_password->text(), protocol_password);
+        QCOMPARE(f->ui.lineEdit_ping_ip1->text(), host1);
+        QCOMPARE(f->ui.lineEdit_ping_ip2->text(), host2);
+        QCOMPARE(f->ui.lineEdit_zelvo_protocol_password->text(), protocol_password);
     }
 
     void fields_without_configured_values_stay_empty()
@@ -550,71 +496,71 @@ private slots:
     // the fields the texts write hold their form values again.
     void second_application_resets_fields_and_lists()
     {
-        ui.comboBox_phone_group_server->setCurrentIndex(7);
-        ui.comboBox_server_interface_all->setCurrentIndex(1);
-        ui.lineEdit_server_clients_enabled->setText("3");
-        ui.lineEdit_pin_sim1->setText("1234");
-        ui.lineEdit_pin_sim1->setInputMask("9999");
-        ui.lineEdit_pin_sim2->setText("5678");
-        ui.lineEdit_ping_ip1->setText("typed.example.org");
-        ui.lineEdit_zelvo_protocol_password->setText("0000");
-        ui.lineEdit_id_protocol->setText("id");
-        ui.lineEdit_id_server_string->setText("srv");
-        ui.lineEdit_keep_alive_text->setText("ka");
-        ui.lineEdit_device_name->setText("KVL-1");
-        ui.lineEdit_service_mode_password->setText("1111");
-        ui.label_current_csq->setText("55%");
-        ui.textEdit_logs->setPlainText("12:00:00.000> line");
-        QSignalSpy index_changes(ui.comboBox_change_sim_on_gpio, SIGNAL(currentIndexChanged(int)));
+        f->ui.comboBox_phone_group_server->setCurrentIndex(7);
+        f->ui.comboBox_server_interface_all->setCurrentIndex(1);
+        f->ui.lineEdit_server_clients_enabled->setText("3");
+        f->ui.lineEdit_pin_sim1->setText("1234");
+        f->ui.lineEdit_pin_sim1->setInputMask("9999");
+        f->ui.lineEdit_pin_sim2->setText("5678");
+        f->ui.lineEdit_ping_ip1->setText("typed.example.org");
+        f->ui.lineEdit_zelvo_protocol_password->setText("0000");
+        f->ui.lineEdit_id_protocol->setText("id");
+        f->ui.lineEdit_id_server_string->setText("srv");
+        f->ui.lineEdit_keep_alive_text->setText("ka");
+        f->ui.lineEdit_device_name->setText("KVL-1");
+        f->ui.lineEdit_service_mode_password->setText("1111");
+        f->ui.label_current_csq->setText("55%");
+        f->ui.textEdit_logs->setPlainText("12:00:00.000> line");
+        QSignalSpy index_changes(f->ui.comboBox_change_sim_on_gpio, SIGNAL(currentIndexChanged(int)));
 
-        ui.retranslateUi(&window);
+        f->ui.retranslateUi(&f->window);
 
-        QCOMPARE(ui.comboBox_phone_group_server->currentIndex(), 0);
-        QCOMPARE(ui.comboBox_phone_group_server->count(), 15);
-        QCOMPARE(ui.comboBox_server_interface_all->currentIndex(), 0);
+        QCOMPARE(f->ui.comboBox_phone_group_server->currentIndex(), 0);
+        QCOMPARE(f->ui.comboBox_phone_group_server->count(), 15);
+        QCOMPARE(f->ui.comboBox_server_interface_all->currentIndex(), 0);
         QCOMPARE(index_changes.size(), 2);   // -1 on clearing, 0 on refilling
         QCOMPARE(index_changes.at(0).at(0).toInt(), -1);
         QCOMPARE(index_changes.at(1).at(0).toInt(), 0);
-        QCOMPARE(ui.lineEdit_server_clients_enabled->text(), QString("0"));
-        QVERIFY(ui.lineEdit_pin_sim1->text().isEmpty());
-        QVERIFY(ui.lineEdit_pin_sim1->inputMask().isEmpty());
-        QVERIFY(ui.lineEdit_pin_sim2->text().isEmpty());
-        QCOMPARE(ui.lineEdit_ping_ip1->text(), host1);
-        QCOMPARE(ui.lineEdit_zelvo_protocol_password->text(), protocol_password);
-        QVERIFY(ui.lineEdit_id_protocol->text().isEmpty());
-        QVERIFY(ui.lineEdit_id_server_string->text().isEmpty());
-        QVERIFY(ui.lineEdit_keep_alive_text->text().isEmpty());
-        QCOMPARE(ui.lineEdit_device_name->text(), QString("-"));
-        QVERIFY(ui.lineEdit_service_mode_password->text().isEmpty());
-        QCOMPARE(ui.label_current_csq->text(), QString("0%"));
-        QVERIFY(ui.textEdit_logs->toPlainText().isEmpty());
+        QCOMPARE(f->ui.lineEdit_server_clients_enabled->text(), QString("0"));
+        QVERIFY(f->ui.lineEdit_pin_sim1->text().isEmpty());
+        QVERIFY(f->ui.lineEdit_pin_sim1->inputMask().isEmpty());
+        QVERIFY(f->ui.lineEdit_pin_sim2->text().isEmpty());
+        QCOMPARE(f->ui.lineEdit_ping_ip1->text(), host1);
+        QCOMPARE(f->ui.lineEdit_zelvo_protocol_password->text(), protocol_password);
+        QVERIFY(f->ui.lineEdit_id_protocol->text().isEmpty());
+        QVERIFY(f->ui.lineEdit_id_server_string->text().isEmpty());
+        QVERIFY(f->ui.lineEdit_keep_alive_text->text().isEmpty());
+        QCOMPARE(f->ui.lineEdit_device_name->text(), QString("-"));
+        QVERIFY(f->ui.lineEdit_service_mode_password->text().isEmpty());
+        QCOMPARE(f->ui.label_current_csq->text(), QString("0%"));
+        QVERIFY(f->ui.textEdit_logs->toPlainText().isEmpty());
         // nothing but texts changes: construction values stay
-        QCOMPARE(ui.spinBox_server_port->value(), 5000);
-        QVERIFY(ui.pushButton_enable_csq_plot->isChecked());
+        QCOMPARE(f->ui.spinBox_server_port->value(), 5000);
+        QVERIFY(f->ui.pushButton_enable_csq_plot->isChecked());
     }
 
     void captions_that_carry_blanks_and_breaks()
     {
-        QVERIFY(ui.pushButton_ask_question->text().startsWith("\n\n"));
-        QVERIFY(ui.label->text().startsWith("    Our specialists"));
-        QCOMPARE(ui.label_connect_attempt_interval_warning_2->text().count('\n'), 1);
-        QCOMPARE(ui.label_device_name->whatsThis(), QString("<html><head/><body><p><br/></p></body></html>"));
-        QCOMPARE(ui.dateTimeEdit_current_date->displayFormat(), QString("dd.MM.yyyy"));
-        QCOMPARE(ui.timeEdit_current_time_hh->displayFormat(), QString("HH"));
-        QCOMPARE(ui.timeEdit_current_time_mm->displayFormat(), QString("mm"));
+        QVERIFY(f->ui.pushButton_ask_question->text().startsWith("\n\n"));
+        QVERIFY(f->ui.label->text().startsWith("    Our specialists"));
+        QCOMPARE(f->ui.label_connect_attempt_interval_warning_2->text().count('\n'), 1);
+        QCOMPARE(f->ui.label_device_name->whatsThis(), QString("<html><head/><body><p><br/></p></body></html>"));
+        QCOMPARE(f->ui.dateTimeEdit_current_date->displayFormat(), QString("dd.MM.yyyy"));
+        QCOMPARE(f->ui.timeEdit_current_time_hh->displayFormat(), QString("HH"));
+        QCOMPARE(f->ui.timeEdit_current_time_mm->displayFormat(), QString("mm"));
     }
 
     // A disabled PIN field greys its text: the own style sheet reaches it.
     void disabled_pin_field_is_grey()
     {
-        show_page(ui.page_sim);
-        ui.lineEdit_pin_sim1->setEchoMode(QLineEdit::Normal);
-        ui.lineEdit_pin_sim1->setText("88888888");
-        ui.lineEdit_pin_sim1->setEnabled(false);
-        const QImage img = ui.lineEdit_pin_sim1->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        ui.lineEdit_pin_sim1->setEnabled(true);
-        ui.lineEdit_pin_sim1->setEchoMode(QLineEdit::Password);
-        ui.lineEdit_pin_sim1->clear();
+        f->show_page(f->ui.page_sim);
+        f->ui.lineEdit_pin_sim1->setEchoMode(QLineEdit::Normal);
+        f->ui.lineEdit_pin_sim1->setText("88888888");
+        f->ui.lineEdit_pin_sim1->setEnabled(false);
+        const QImage img = f->ui.lineEdit_pin_sim1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        f->ui.lineEdit_pin_sim1->setEnabled(true);
+        f->ui.lineEdit_pin_sim1->setEchoMode(QLineEdit::Password);
+        f->ui.lineEdit_pin_sim1->clear();
         int grey = 0, dark = 0;
         for (int y = 0; y < img.height(); ++y)
             for (int x = 0; x < img.width(); ++x) {

@@ -1,37 +1,11 @@
 // The COM, CSD, SMS, watchdog and activation pages of the main form: widgets,
 // the lists the modem exchange relies on, limits, initial state, styles that
 // must reach their widget, images and the texts' re-application.
-#include "ui_mainwindow.h"
+#include "form_fixture.h"
 
-#include <QtTest>
+using namespace form_fixture;
 
 namespace {
-
-QStringList parse_warnings;
-QtMessageHandler previous_handler = nullptr;
-
-void catch_parse_warnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (message.contains(QLatin1String("Could not parse")))
-        parse_warnings << message;
-    if (previous_handler)
-        previous_handler(type, context, message);
-}
-
-// Number of pixels of the image within `tolerance` of `colour` on every channel.
-int pixels_like(const QImage &image, const QColor &colour, int tolerance = 12)
-{
-    const QImage img = image.convertToFormat(QImage::Format_RGB32);
-    int n = 0;
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x) {
-            const QColor c = img.pixelColor(x, y);
-            if (qAbs(c.red() - colour.red()) <= tolerance && qAbs(c.green() - colour.green()) <= tolerance
-                && qAbs(c.blue() - colour.blue()) <= tolerance)
-                ++n;
-        }
-    return n;
-}
 
 bool has_cyrillic(const QString &s)
 {
@@ -49,17 +23,16 @@ const QStringList heading_labels = {"label_sim1_settings_3", "label_sim1_setting
 class test_form_pages_b : public QObject
 {
     Q_OBJECT
-    QMainWindow window;
-    Ui_MainWindow ui;
+    std::unique_ptr<Form> f;
 
-    QWidget *w(const QString &name) { return window.findChild<QWidget *>(name); }
-    QList<QWidget *> pages() { return {ui.page_com, ui.page_csd, ui.page_sms, ui.page_wdt}; }
+    QWidget *w(const QString &name) { return f->find(name); }
+    QList<QWidget *> pages() { return {f->ui.page_com, f->ui.page_csd, f->ui.page_sms, f->ui.page_wdt}; }
     QImage render(QWidget *widget)
     {
         // show the page that holds the widget so that it is laid out and polished
         for (QWidget *page : pages())
             if (page->isAncestorOf(widget))
-                ui.stackedWidget_settings->setCurrentWidget(page);
+                f->ui.stackedWidget_settings->setCurrentWidget(page);
         QCoreApplication::processEvents();
         return widget->grab().toImage();
     }
@@ -67,34 +40,23 @@ class test_form_pages_b : public QObject
 private slots:
     void initTestCase()
     {
-        Q_INIT_RESOURCE(images);
-        QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
-        previous_handler = qInstallMessageHandler(catch_parse_warnings);
-        ui.setupUi(&window);
-        window.show();
-        for (QWidget *page : pages()) {
-            ui.stackedWidget_settings->setCurrentWidget(page);
-            QCoreApplication::processEvents();
-            for (QWidget *child : page->findChildren<QWidget *>())
-                child->ensurePolished();
-        }
+        f.reset(new Form);
+        for (QWidget *page : pages())
+            f->show_page(page);
     }
 
-    void cleanupTestCase() { qInstallMessageHandler(previous_handler); }
+    void cleanupTestCase() { f.reset(); }
 
     void parse_warnings_are_caught()
     {
         // the check below is only worth something if a broken sheet is noticed
-        const int before = parse_warnings.size();
-        QLabel probe(&window);
-        probe.setStyleSheet(QStringLiteral("QLabel{color: rgb(1, 2, 3);}}"));
-        probe.ensurePolished();
-        probe.grab();
-        QVERIFY(parse_warnings.size() > before);
-        parse_warnings = parse_warnings.mid(0, before);
+        QVERIFY(broken_sheet_caught(&f->window, QStringLiteral("QLabel{color: rgb(1, 2, 3);}}")));
     }
 
-    void no_style_sheet_parse_warning() { QVERIFY2(parse_warnings.isEmpty(), qPrintable(parse_warnings.join('\n'))); }
+    void no_style_sheet_parse_warning()
+    {
+        QVERIFY2(parse_warnings().isEmpty(), qPrintable(parse_warnings().join('\n')));
+    }
 
     void widget_exists_once_data()
     {
@@ -190,29 +152,23 @@ private slots:
 
     void widget_exists_once()
     {
-        QFETCH(QString, name);
-        QFETCH(QString, cls);
-        QFETCH(QString, parent);
-        const QList<QObject *> found = window.findChildren<QObject *>(name);
-        QCOMPARE(found.size(), 1);
-        QCOMPARE(QString(found[0]->metaObject()->className()), cls);
-        QVERIFY(found[0]->parent());
-        QCOMPARE(found[0]->parent()->objectName(), parent);
+        const QString mismatch = census_row_mismatch(&f->window);
+        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     }
 
     void pages_sit_at_their_indexes()
     {
-        QCOMPARE(ui.stackedWidget_settings->count(), 14);
-        QCOMPARE(ui.stackedWidget_settings->indexOf(ui.page_com), 7);
-        QCOMPARE(ui.stackedWidget_settings->indexOf(ui.page_csd), 9);
-        QCOMPARE(ui.stackedWidget_settings->indexOf(ui.page_sms), 10);
-        QCOMPARE(ui.stackedWidget_settings->indexOf(ui.page_activation), 12);
-        QCOMPARE(ui.stackedWidget_settings->indexOf(ui.page_wdt), 13);
-        QVERIFY(ui.page_activation->children().isEmpty());
-        QVERIFY(ui.page_activation->styleSheet().isEmpty());
-        QCOMPARE(ui.stackedWidget_csd_interfaces->count(), 2);
-        QCOMPARE(ui.stackedWidget_csd_interfaces->widget(0), ui.page_nonparallel_csd);
-        QCOMPARE(ui.stackedWidget_csd_interfaces->widget(1), ui.page_parallel_csd);
+        QCOMPARE(f->ui.stackedWidget_settings->count(), 14);
+        QCOMPARE(f->ui.stackedWidget_settings->indexOf(f->ui.page_com), 7);
+        QCOMPARE(f->ui.stackedWidget_settings->indexOf(f->ui.page_csd), 9);
+        QCOMPARE(f->ui.stackedWidget_settings->indexOf(f->ui.page_sms), 10);
+        QCOMPARE(f->ui.stackedWidget_settings->indexOf(f->ui.page_activation), 12);
+        QCOMPARE(f->ui.stackedWidget_settings->indexOf(f->ui.page_wdt), 13);
+        QVERIFY(f->ui.page_activation->children().isEmpty());
+        QVERIFY(f->ui.page_activation->styleSheet().isEmpty());
+        QCOMPARE(f->ui.stackedWidget_csd_interfaces->count(), 2);
+        QCOMPARE(f->ui.stackedWidget_csd_interfaces->widget(0), f->ui.page_nonparallel_csd);
+        QCOMPARE(f->ui.stackedWidget_csd_interfaces->widget(1), f->ui.page_parallel_csd);
     }
 
     // The index of the chosen item is what the modem, the settings files and
@@ -254,12 +210,9 @@ private slots:
     {
         QFETCH(QString, combo);
         QFETCH(QStringList, items);
-        auto *c = window.findChild<QComboBox *>(combo);
+        auto *c = f->find<QComboBox>(combo);
         QVERIFY(c);
-        QStringList shown;
-        for (int i = 0; i < c->count(); ++i)
-            shown << c->itemText(i);
-        QCOMPARE(shown, items);
+        QCOMPARE(form_fixture::items(c), items);
         QVERIFY(!c->isEditable());
     }
 
@@ -289,11 +242,11 @@ private slots:
         QFETCH(QString, name);
         QFETCH(int, index);
         QFETCH(QString, shown);
-        if (auto *c = window.findChild<QComboBox *>(name)) {
+        if (auto *c = f->find<QComboBox>(name)) {
             QCOMPARE(c->currentIndex(), index);
             QCOMPARE(c->currentText(), shown);
         } else {
-            auto *s = window.findChild<QStackedWidget *>(name);
+            auto *s = f->find<QStackedWidget>(name);
             QVERIFY(s);
             QCOMPARE(s->currentIndex(), index);
         }
@@ -321,7 +274,7 @@ private slots:
         QFETCH(int, max);
         QFETCH(int, value);
         QFETCH(bool, enabled);
-        auto *s = window.findChild<QSpinBox *>(name);
+        auto *s = f->find<QSpinBox>(name);
         QVERIFY(s);
         QCOMPARE(s->minimum(), min);
         QCOMPARE(s->maximum(), max);
@@ -360,7 +313,7 @@ private slots:
         QFETCH(QString, placeholder);
         QFETCH(bool, focusable);
         QFETCH(int, point_size);
-        auto *e = window.findChild<QLineEdit *>(name);
+        auto *e = f->find<QLineEdit>(name);
         QVERIFY(e);
         QCOMPARE(e->maxLength(), max_length);
         QCOMPARE(int(e->echoMode()), echo);
@@ -374,7 +327,7 @@ private slots:
 
     void password_is_masked_and_cut_at_six()
     {
-        QLineEdit *e = ui.lineEdit_sms_password;
+        QLineEdit *e = f->ui.lineEdit_sms_password;
         const QString before = e->text();
         e->setText(QStringLiteral("secret99"));
         QCOMPARE(e->text(), QStringLiteral("secret"));
@@ -405,7 +358,7 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(bool, checked);
-        auto *b = window.findChild<QPushButton *>(name);
+        auto *b = f->find<QPushButton>(name);
         QVERIFY(b);
         QVERIFY(b->isCheckable());
         QVERIFY(b->isFlat());
@@ -427,7 +380,7 @@ private slots:
 
     void locked_switch_shows_disabled_image()
     {
-        QPushButton *b = ui.checkBox_phone_number_any;
+        QPushButton *b = f->ui.checkBox_phone_number_any;
         const bool was = b->isChecked();
         b->setChecked(true);
         b->setEnabled(false);
@@ -442,11 +395,11 @@ private slots:
     // turns pale as the shared spin-box style says.
     void disabled_spin_boxes_look()
     {
-        QSpinBox *timeout = ui.lineEdit_sms_resending_timeout;
+        QSpinBox *timeout = f->ui.lineEdit_sms_resending_timeout;
         timeout->setEnabled(false);
         const QImage grey = render(timeout);
         timeout->setEnabled(true);
-        const QImage pale = render(ui.lineEdit_modbus_intv_232);
+        const QImage pale = render(f->ui.lineEdit_modbus_intv_232);
         const int area = grey.width() * grey.height();
         QVERIFY(pixels_like(grey, QColor(226, 226, 226), 3) > area / 2);
         QVERIFY(pixels_like(pale, QColor(245, 245, 245), 3) > area / 2);
@@ -454,12 +407,12 @@ private slots:
 
     void disabled_from_construction()
     {
-        QVERIFY(!ui.label_modbus_intv_232->isEnabled());
-        QVERIFY(!ui.label_modbus_intv_485->isEnabled());
-        QVERIFY(!ui.comboBox_sms_resending_attempts->isEnabled());
-        QVERIFY(!ui.label_sms_resending_attempts->isEnabled());
-        QVERIFY(ui.label_cap_time_232->isEnabled());
-        QVERIFY(ui.lineEdit_cap_time_485->isEnabled());
+        QVERIFY(!f->ui.label_modbus_intv_232->isEnabled());
+        QVERIFY(!f->ui.label_modbus_intv_485->isEnabled());
+        QVERIFY(!f->ui.comboBox_sms_resending_attempts->isEnabled());
+        QVERIFY(!f->ui.label_sms_resending_attempts->isEnabled());
+        QVERIFY(f->ui.label_cap_time_232->isEnabled());
+        QVERIFY(f->ui.lineEdit_cap_time_485->isEnabled());
     }
 
     void lists_take_no_focus()
@@ -467,9 +420,9 @@ private slots:
         for (QWidget *page : pages())
             for (QComboBox *c : page->findChildren<QComboBox *>())
                 QVERIFY2(c->focusPolicy() == Qt::NoFocus, qPrintable(c->objectName()));
-        QCOMPARE(ui.comboBox_csd_interface->cursor().shape(), Qt::WhatsThisCursor);
-        QCOMPARE(ui.comboBox_csd_interface_2->cursor().shape(), Qt::WhatsThisCursor);
-        QCOMPARE(ui.pushButton_reset_sms_counter_value->cursor().shape(), Qt::PointingHandCursor);
+        QCOMPARE(f->ui.comboBox_csd_interface->cursor().shape(), Qt::WhatsThisCursor);
+        QCOMPARE(f->ui.comboBox_csd_interface_2->cursor().shape(), Qt::WhatsThisCursor);
+        QCOMPARE(f->ui.pushButton_reset_sms_counter_value->cursor().shape(), Qt::PointingHandCursor);
     }
 
     // A style that does not reach its label (own selector typo) leaves the
@@ -521,27 +474,27 @@ private slots:
             for (QGroupBox *g : page->findChildren<QGroupBox *>())
                 QVERIFY(g->title().isEmpty());
         // captions whose exact bytes are catalogue keys and easy to get wrong
-        QCOMPARE(ui.label_add_extention_for_gpio->text(), QStringLiteral("Add extension\nfor GPIO event"));
-        QCOMPARE(ui.label_sim1_settings_3->text(), QStringLiteral("485"));
-        QCOMPARE(ui.label_sim1_settings_4->text(), QStringLiteral("232"));
-        QCOMPARE(ui.label_flow_232->text(), QStringLiteral("Hardware flow control:"));
-        QCOMPARE(ui.label_modbus_intv_232->text(), QStringLiteral("Data waiting time, ms:"));
-        QCOMPARE(ui.label_id_settings_main_2->text(), QStringLiteral("CSD"));
-        QCOMPARE(ui.label_wdt_interval->text(), QStringLiteral("Timer reset interval, h:"));
-        QCOMPARE(ui.pushButton_reset_sms_counter_value->text(), QStringLiteral("RESET COUNTER"));
-        QVERIFY(ui.label_modbus_intv_485->toolTip().isEmpty());
-        QVERIFY(ui.page_parallel_csd->toolTip().isEmpty());
-        QVERIFY(ui.comboBox_csd_interface_2->toolTip().isEmpty());
+        QCOMPARE(f->ui.label_add_extention_for_gpio->text(), QStringLiteral("Add extension\nfor GPIO event"));
+        QCOMPARE(f->ui.label_sim1_settings_3->text(), QStringLiteral("485"));
+        QCOMPARE(f->ui.label_sim1_settings_4->text(), QStringLiteral("232"));
+        QCOMPARE(f->ui.label_flow_232->text(), QStringLiteral("Hardware flow control:"));
+        QCOMPARE(f->ui.label_modbus_intv_232->text(), QStringLiteral("Data waiting time, ms:"));
+        QCOMPARE(f->ui.label_id_settings_main_2->text(), QStringLiteral("CSD"));
+        QCOMPARE(f->ui.label_wdt_interval->text(), QStringLiteral("Timer reset interval, h:"));
+        QCOMPARE(f->ui.pushButton_reset_sms_counter_value->text(), QStringLiteral("RESET COUNTER"));
+        QVERIFY(f->ui.label_modbus_intv_485->toolTip().isEmpty());
+        QVERIFY(f->ui.page_parallel_csd->toolTip().isEmpty());
+        QVERIFY(f->ui.comboBox_csd_interface_2->toolTip().isEmpty());
     }
 
     void tool_tips_data()
     {
         QTest::addColumn<QWidget *>("page");
         QTest::addColumn<int>("count");
-        QTest::newRow("com") << static_cast<QWidget *>(ui.page_com) << 18;
-        QTest::newRow("csd") << static_cast<QWidget *>(ui.page_csd) << 5;
-        QTest::newRow("sms") << static_cast<QWidget *>(ui.page_sms) << 11;
-        QTest::newRow("wdt") << static_cast<QWidget *>(ui.page_wdt) << 3;
+        QTest::newRow("com") << static_cast<QWidget *>(f->ui.page_com) << 18;
+        QTest::newRow("csd") << static_cast<QWidget *>(f->ui.page_csd) << 5;
+        QTest::newRow("sms") << static_cast<QWidget *>(f->ui.page_sms) << 11;
+        QTest::newRow("wdt") << static_cast<QWidget *>(f->ui.page_wdt) << 3;
     }
 
     // Explanatory tips: Russian rich text in 10-point spans, on labels only.
@@ -600,13 +553,10 @@ private slots:
 
     void images_load()
     {
-        static const QRegularExpression url(QStringLiteral("url\\(([^)]*)\\)"));
         QSet<QString> paths;
-        for (QWidget *x : window.findChildren<QWidget *>()) {
-            auto it = url.globalMatch(x->styleSheet());
-            while (it.hasNext())
-                paths.insert(it.next().captured(1).trimmed());
-        }
+        for (QWidget *x : f->window.findChildren<QWidget *>())
+            for (const QString &path : style_urls(x->styleSheet()))
+                paths.insert(path);
         QVERIFY(paths.contains(":/debug/image/debug/images/toggle_on_disabled.png"));
         for (const QString &p : paths) {
             QVERIFY2(p.startsWith(QLatin1String(":/")), qPrintable(p));
@@ -619,30 +569,30 @@ private slots:
     // and gives the fields their form texts; check states stay.
     void texts_applied_again()
     {
-        ui.comboBox_baud_rate_232->setCurrentIndex(11);
-        ui.comboBox_csd_protocol_type->setCurrentIndex(7);
-        ui.comboBox_phone_group_reboot->setCurrentIndex(14);
-        ui.lineEdit_sms_text->setText(QStringLiteral("Main St 1"));
-        ui.lineEdit_sms_password->setText(QStringLiteral("abc"));
-        ui.lineEdit_sms_counter_value->setText(QStringLiteral("125"));
-        ui.checkBox_ring_232->setChecked(true);
+        f->ui.comboBox_baud_rate_232->setCurrentIndex(11);
+        f->ui.comboBox_csd_protocol_type->setCurrentIndex(7);
+        f->ui.comboBox_phone_group_reboot->setCurrentIndex(14);
+        f->ui.lineEdit_sms_text->setText(QStringLiteral("Main St 1"));
+        f->ui.lineEdit_sms_password->setText(QStringLiteral("abc"));
+        f->ui.lineEdit_sms_counter_value->setText(QStringLiteral("125"));
+        f->ui.checkBox_ring_232->setChecked(true);
         QMap<QString, int> counts;
         for (QWidget *page : pages())
             for (QComboBox *c : page->findChildren<QComboBox *>())
                 counts[c->objectName()] = c->count();
 
-        ui.retranslateUi(&window);
+        f->ui.retranslateUi(&f->window);
 
         for (QWidget *page : pages())
             for (QComboBox *c : page->findChildren<QComboBox *>()) {
                 QCOMPARE(c->count(), counts[c->objectName()]);
                 QVERIFY2(c->currentIndex() == 0, qPrintable(c->objectName()));
             }
-        QCOMPARE(ui.lineEdit_sms_text->text(), QStringLiteral("KVL"));
-        QVERIFY(ui.lineEdit_sms_password->text().isEmpty());
-        QCOMPARE(ui.lineEdit_sms_counter_value->text(), QStringLiteral("0"));
-        QVERIFY(ui.checkBox_ring_232->isChecked());
-        QCOMPARE(ui.comboBox_baud_rate_232->itemText(10), QStringLiteral("56600"));
+        QCOMPARE(f->ui.lineEdit_sms_text->text(), QStringLiteral("KVL"));
+        QVERIFY(f->ui.lineEdit_sms_password->text().isEmpty());
+        QCOMPARE(f->ui.lineEdit_sms_counter_value->text(), QStringLiteral("0"));
+        QVERIFY(f->ui.checkBox_ring_232->isChecked());
+        QCOMPARE(f->ui.comboBox_baud_rate_232->itemText(10), QStringLiteral("56600"));
     }
 };
 

@@ -1,11 +1,11 @@
 // The events page of the main form: thirty fixed event rows under a header,
 // the parameter pages in the order of the type list, the item lists whose
 // positions are the timed event's type and parameter, and the row styles.
-#include "form_check.h"
+#include "form_fixture.h"
 
 #include <QTextDocument>
 
-using namespace form_check;
+using namespace form_fixture;
 
 namespace {
 
@@ -58,15 +58,17 @@ class tst_events_page : public QObject
     template <class T = QWidget>
     T *w(const QString &name)
     {
-        return form->window.findChild<T *>(name);
+        return form->find<T>(name);
     }
 
 private slots:
     void initTestCase()
     {
+        QApplication::setStyle(QStringLiteral("Windows")); // as the tool draws
         pristine = new Form;
+        pristine->window.show();
         form = new Form;
-        form->polish(form->ui.page_events);
+        form->show_page(form->ui.page_events);
     }
     void cleanupTestCase()
     {
@@ -112,23 +114,14 @@ private slots:
     }
     void census()
     {
-        QFETCH(QString, name);
-        QFETCH(QString, cls);
-        QFETCH(QString, parent);
-        const QList<QWidget *> found = form->named(name);
-        QCOMPARE(found.size(), 1);
-        QCOMPARE(QString::fromLatin1(found[0]->metaObject()->className()), cls);
-        QVERIFY(logical_parent(found[0]));
-        QCOMPARE(logical_parent(found[0])->objectName(), parent);
+        const QString mismatch = census_row_mismatch(&form->window);
+        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     }
 
     void page_has_643_widgets()
     {
-        int named = 1; // the page itself
-        for (QWidget *x : form->ui.page_events->findChildren<QWidget *>())
-            if (!x->objectName().isEmpty() && !x->objectName().startsWith("qt_"))
-                ++named;
-        QCOMPARE(named, 643);
+        // the page itself and the named widgets in it
+        QCOMPARE(1 + form_widgets(form->ui.page_events).size(), 643);
         QCOMPARE(form->ui.page_events->findChildren<QComboBox *>().size(), 180);
     }
 

@@ -1,9 +1,9 @@
 // The GPIO page of the main form: the four pin panels, their stacked pages in
 // the order the form's reactions switch them, the lists whose positions are
 // the modem's values, limits, and the styles that must reach their widgets.
-#include "form_check.h"
+#include "form_fixture.h"
 
-using namespace form_check;
+using namespace form_fixture;
 
 namespace {
 
@@ -175,7 +175,7 @@ class tst_gpio_page : public QObject
     template <class T = QWidget>
     T *w(const QString &name)
     {
-        return form->window.findChild<T *>(name);
+        return form->find<T>(name);
     }
 
     // Shows the stacked pages that hold `widget` so that it can be drawn.
@@ -191,9 +191,11 @@ class tst_gpio_page : public QObject
 private slots:
     void initTestCase()
     {
+        QApplication::setStyle(QStringLiteral("Windows")); // as the tool draws
         pristine = new Form;
+        pristine->window.show();
         form = new Form;
-        form->polish(form->ui.page_gpio_settings);
+        form->show_page(form->ui.page_gpio_settings);
     }
     void cleanupTestCase()
     {
@@ -222,26 +224,17 @@ private slots:
     }
     void census()
     {
+        const QString mismatch = census_row_mismatch(&form->window);
+        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
         QFETCH(QString, name);
-        QFETCH(QString, cls);
-        QFETCH(QString, parent);
-        const QList<QWidget *> found = form->named(name);
-        QCOMPARE(found.size(), 1);
-        QCOMPARE(QString::fromLatin1(found[0]->metaObject()->className()), cls);
-        QVERIFY(logical_parent(found[0]));
-        QCOMPARE(logical_parent(found[0])->objectName(), parent);
-        QVERIFY(form->ui.page_gpio_settings->isAncestorOf(found[0]));
+        QVERIFY(form->ui.page_gpio_settings->isAncestorOf(form->find(name)));
     }
 
     void page_holds_nothing_else()
     {
         // pin blocks, the ADC page, GPO4, the separators, the page, its scroll area and contents
         const int expected = 3 * int(std::size(pin_block)) + int(std::size(adc_and_gpo4)) + int(std::size(lines)) + 3;
-        int named = 1;
-        for (QWidget *x : form->ui.page_gpio_settings->findChildren<QWidget *>())
-            if (!x->objectName().isEmpty() && !x->objectName().startsWith("qt_"))
-                ++named;
-        QCOMPARE(named, expected);
+        QCOMPARE(1 + form_widgets(form->ui.page_gpio_settings).size(), expected);
     }
 
     void separators_are_sunken_lines()

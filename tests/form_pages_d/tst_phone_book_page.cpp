@@ -25,7 +25,6 @@ class PhoneBookPage : public QObject
 private slots:
     void initTestCase()
     {
-        Q_INIT_RESOURCE(images);
         f.reset(new Form);
     }
     void cleanupTestCase() { f.reset(); }
@@ -85,12 +84,9 @@ void PhoneBookPage::census()
     QFETCH(QString, cls);
     QFETCH(QString, parent);
     QFETCH(QRect, geometry);
-    QCOMPARE(f->count(name), 1);
+    const QString mismatch = form_fixture::census_mismatch(&f->window, name, cls, parent);
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     QWidget *w = f->find(name);
-    QVERIFY(w);
-    QCOMPARE(QString::fromLatin1(w->metaObject()->className()), cls);
-    QVERIFY(w->parentWidget());
-    QCOMPARE(w->parentWidget()->objectName(), parent);
     if (!geometry.isNull())
         QCOMPARE(w->geometry(), geometry);
     if (cls == QLatin1String("QFrame")) {
@@ -226,8 +222,8 @@ void PhoneBookPage::texts_again_keep_states()
 void PhoneBookPage::styles_parse_and_images_exist()
 {
     f->show_settings_page(kPhoneBookPage);
-    QCOMPARE(form_fixture::style_complaints_about(f->find(QStringLiteral("page_phone_no"))), QStringList());
-    QCOMPARE(form_fixture::missing_style_images(f->find(QStringLiteral("page_phone_no"))), QStringList());
+    QCOMPARE(form_fixture::parse_warnings_under(f->find(QStringLiteral("page_phone_no"))), QStringList());
+    QCOMPARE(form_fixture::missing_images(f->find(QStringLiteral("page_phone_no"))), QStringList());
 }
 
 QTEST_MAIN(PhoneBookPage)

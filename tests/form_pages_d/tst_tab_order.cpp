@@ -114,7 +114,6 @@ class TabOrder : public QObject
 private slots:
     void initTestCase()
     {
-        Q_INIT_RESOURCE(images);
         f.reset(new Form);
         chain = expected_chain();
         for (const QString &n : chain)

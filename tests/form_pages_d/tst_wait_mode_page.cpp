@@ -3,6 +3,7 @@
 #include "form_fixture.h"
 
 using form_fixture::Form;
+using form_fixture::items;
 
 namespace {
 
@@ -31,7 +32,6 @@ class WaitModePage : public QObject
 private slots:
     void initTestCase()
     {
-        Q_INIT_RESOURCE(images);
         f.reset(new Form);
     }
     void cleanupTestCase() { f.reset(); }
@@ -119,12 +119,9 @@ void WaitModePage::census()
     QFETCH(QString, cls);
     QFETCH(QString, parent);
     QFETCH(QRect, geometry);
-    QCOMPARE(f->count(name), 1);
+    const QString mismatch = form_fixture::census_mismatch(&f->window, name, cls, parent);
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     QWidget *w = f->find(name);
-    QVERIFY(w);
-    QCOMPARE(QString::fromLatin1(w->metaObject()->className()), cls);
-    QVERIFY(w->parentWidget());
-    QCOMPARE(w->parentWidget()->objectName(), parent);
     QCOMPARE(w->geometry(), geometry);
 }
 
@@ -170,12 +167,6 @@ void WaitModePage::lists()
     for (int k = 1; k <= 14; ++k)
         groups << QString::number(k);
     const QStringList actions{QStringLiteral("-"), QStringLiteral("Off"), QStringLiteral("On")};
-    auto items = [](QComboBox *c) {
-        QStringList l;
-        for (int i = 0; i < c->count(); ++i)
-            l << c->itemText(i);
-        return l;
-    };
     const QList<QComboBox *> all = f->find(QStringLiteral("page_wait_mode"))->findChildren<QComboBox *>();
     QCOMPARE(all.size(), 48);
     for (int p = 0; p < kPanels; ++p) {
@@ -328,8 +319,8 @@ void WaitModePage::scrolls_vertically_only()
 void WaitModePage::styles_parse_and_images_exist()
 {
     f->show_settings_page(kWaitModePage);
-    QCOMPARE(form_fixture::style_complaints_about(f->find(QStringLiteral("page_wait_mode"))), QStringList());
-    QCOMPARE(form_fixture::missing_style_images(f->find(QStringLiteral("page_wait_mode"))), QStringList());
+    QCOMPARE(form_fixture::parse_warnings_under(f->find(QStringLiteral("page_wait_mode"))), QStringList());
+    QCOMPARE(form_fixture::missing_images(f->find(QStringLiteral("page_wait_mode"))), QStringList());
 }
 
 QTEST_MAIN(WaitModePage)

@@ -21,7 +21,7 @@ private slots:
 
     void found_within_two_ticks_with_identity()
     {
-        session_app_folder folder;
+        window_folder folder;
         sim_modems modems;
         kvl_sim *sim = modems.add();
         QVERIFY(sim);
@@ -65,7 +65,7 @@ private slots:
 
     void lost_and_found_again()
     {
-        session_app_folder folder;
+        window_folder folder;
         sim_modems modems;
         kvl_sim *sim = modems.add();
         QVERIFY(sim);
@@ -102,7 +102,7 @@ private slots:
 
     void wrong_then_right_password()
     {
-        session_app_folder folder;
+        window_folder folder;
         sim_modems modems;
         kvl_sim_options o = sim_modems::options();
         o.password = "4321";
@@ -142,7 +142,7 @@ private slots:
 
     void unplugged_while_the_password_is_asked()
     {
-        session_app_folder folder;
+        window_folder folder;
         sim_modems modems;
         kvl_sim_options o = sim_modems::options();
         o.password = "4321";
@@ -171,9 +171,8 @@ private slots:
 
     void configured_default_password()
     {
-        session_app_folder folder;
-        QSettings(folder.dir.path() + "/config/prog.ini", QSettings::IniFormat)
-            .setValue("default_access_password", "2580");
+        window_folder folder;
+        folder.set_ini("prog.ini", "default_access_password", "2580");
         sim_modems modems;
         kvl_sim_options o = sim_modems::options();
         o.password = "2580";
@@ -187,7 +186,7 @@ private slots:
 
     void identity_without_hardware_tag_is_probed_again()
     {
-        session_app_folder folder;
+        window_folder folder;
         sim_modems modems;
         kvl_sim_options o = sim_modems::options();
         o.faults.insert("kvl_hard", kvl_fault::error);
@@ -219,7 +218,7 @@ private slots:
     {
         QFETCH(QString, friendly);
         QFETCH(QString, enumerator);
-        session_app_folder folder;
+        window_folder folder;
         sim_modems modems;
         kvl_sim_options other = sim_modems::options("COM3");
         other.friendly_name = friendly;
@@ -236,7 +235,7 @@ private slots:
 
     void first_answering_candidate_is_taken()
     {
-        session_app_folder folder;
+        window_folder folder;
         sim_modems modems;
         kvl_sim_options mute = sim_modems::options("COM4");
         mute.faults.insert("kvl_name", kvl_fault::silent);
@@ -256,7 +255,7 @@ private slots:
 
     void minute_clock_runs_across_midnight()
     {
-        session_app_folder folder;
+        window_folder folder;
         auto w = quiet_window();
         w->ui->dateTimeEdit_current_date->setDate(QDate(2016, 7, 5));
         w->ui->timeEdit_current_time_hh->setTime(QTime(23, 59));

@@ -45,7 +45,7 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(QStringList, lines);
-        session_app_folder folder;
+        window_folder folder;
         auto w = quiet_window();
         const int before = w->ui->textEdit_logs->document()->blockCount();
         w->append_log(text);
@@ -60,7 +60,7 @@ private slots:
 
     void live_data_continues_open_lines()
     {
-        session_app_folder folder;
+        window_folder folder;
         sim_modems modems;
         kvl_sim *sim = modems.add();
         QVERIFY(sim);
@@ -96,7 +96,7 @@ private slots:
 
     void gsm_on_without_the_plot()
     {
-        session_app_folder folder;
+        window_folder folder;
         sim_modems modems;
         kvl_sim *sim = modems.add();
         QVERIFY(sim);
@@ -111,7 +111,7 @@ private slots:
 
     void port_activity_holds_nest()
     {
-        session_app_folder folder;
+        window_folder folder;
         auto w = quiet_window();
         w->search_device_timer->start(1000);
         w->suspend_port_activity();  // e.g. a batch

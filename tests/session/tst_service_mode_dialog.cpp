@@ -58,7 +58,7 @@ private slots:
         QFETCH(QString, how);
         QFETCH(QByteArray, password);
         QFETCH(QString, field_after);
-        session_app_folder folder;
+        window_folder folder;
         service_mode_access d;
         d.password = "previous";
         QSignalSpy finished(&d, &QDialog::finished);
@@ -89,9 +89,8 @@ private slots:
 
     void placeholder_is_a_setting()
     {
-        session_app_folder folder;
-        QSettings(folder.dir.path() + "/config/prog.ini", QSettings::IniFormat)
-            .setValue("close_placeholder_password", "1357");
+        window_folder folder;
+        folder.set_ini("prog.ini", "close_placeholder_password", "1357");
         service_mode_access d;
         run(d, [](service_mode_access &dialog) { dialog.ui->toolButton_close_window->click(); });
         QCOMPARE(d.password, QByteArray("1357"));

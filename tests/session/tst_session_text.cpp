@@ -1,10 +1,8 @@
 // The session's text rules, without a window or a modem.
+#include "app_folder.h"
 #include "window/access_passwords.h"
 #include "window/session_text.h"
 
-#include <QDir>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace session_text;
@@ -185,13 +183,10 @@ private slots:
         QFETCH(QString, stored);
         QFETCH(QByteArray, access);
         QFETCH(QByteArray, placeholder);
-        QTemporaryDir dir;
-        QDir(dir.path()).mkdir("config");
-        qputenv("TERVAN_APP_DIR", dir.path().toLocal8Bit());
+        app_folder app;
         if (!stored.isNull()) {
-            QSettings ini(dir.path() + "/config/prog.ini", QSettings::IniFormat);
-            ini.setValue("default_access_password", stored);
-            ini.setValue("close_placeholder_password", stored);
+            app.set_ini("prog.ini", "default_access_password", stored);
+            app.set_ini("prog.ini", "close_placeholder_password", stored);
         }
         QCOMPARE(default_access_password(), access);
         QCOMPARE(close_placeholder_password(), placeholder);

@@ -66,14 +66,14 @@ class tst_settings_batches : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<session_app_folder> folder;
+    std::unique_ptr<window_folder> folder;
     std::unique_ptr<sim_modems> modems;
     kvl_sim *sim = nullptr;
     std::unique_ptr<MainWindow> w;
 
     void connect_modem(kvl_sim_options o = sim_modems::options())
     {
-        folder = std::make_unique<session_app_folder>();
+        folder = std::make_unique<window_folder>();
         modems = std::make_unique<sim_modems>();
         sim = modems->add(o);
         QVERIFY(sim);
@@ -294,7 +294,7 @@ private slots:
 
     void nothing_is_sent_without_a_modem()
     {
-        folder = std::make_unique<session_app_folder>();
+        folder = std::make_unique<window_folder>();
         w = quiet_window();
         QVERIFY(w->read_settings_from_modem().not_sent);
         QVERIFY(w->write_settings_to_modem().not_sent);

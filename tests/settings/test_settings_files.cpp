@@ -8,33 +8,16 @@
 #include "shell_services.h"
 #include "translucent_window.h"
 #include "ui_mainwindow.h"
+#include "window_fixture.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QTextEdit>
 #include <QTimer>
 #include <QtTest>
 
 namespace {
-
-struct app_folder_fixture
-{
-    QTemporaryDir dir;
-    app_folder_fixture()
-    {
-        QDir(dir.path()).mkdir("config");
-        QDir(dir.path()).mkdir("temp");
-        qputenv("TERVAN_APP_DIR", dir.path().toLocal8Bit());
-    }
-    QString path(const QString &rel) const { return dir.path() + rel; }
-    QString ini(const QString &file, const QString &key) const
-    {
-        return QSettings(path("/config/" + file), QSettings::IniFormat).value(key).toString();
-    }
-};
 
 QString rec(const QString &command)
 {
@@ -140,9 +123,9 @@ class test_settings_files : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<app_folder_fixture> app;
+    std::unique_ptr<app_folder> app;
     std::unique_ptr<MainWindow> w;
-    int exits = 0;
+    process_end_counter ends;
 
     QLineEdit *text() { return field(*w, "test_text"); }
     QLineEdit *number() { return field(*w, "test_number"); }
@@ -154,7 +137,6 @@ private slots:
     {
         Q_INIT_RESOURCE(images);
         QVERIFY(registered);
-        MainWindow::end_process = [this](int) { ++exits; };
         settings_prompt = [](MainWindow &, int mode, const QString &title, const QString &text) {
             said.prompts << prompt{mode, title, text};
             return said.yes;
@@ -180,7 +162,7 @@ private slots:
         said = answers();
         seen = apply_seen();
         applied_sections.clear();
-        app.reset(new app_folder_fixture);
+        app.reset(new app_folder);
         w.reset(new MainWindow);
         for (const QString &k : test_keys)
             (new QLineEdit(w.get()))->setObjectName(k);
@@ -273,7 +255,7 @@ private slots:
 
     void dialogs_start_from_the_remembered_path()
     {
-        QSettings(app->path("/config/prog.ini"), QSettings::IniFormat).setValue("settingsFilePath", "/srv/kvl/old.kvl2");
+        app->set_ini("prog.ini", "settingsFilePath", "/srv/kvl/old.kvl2");
         w->save_settings_file();
         QCOMPARE(said.dialog_dir, QString("/srv/kvl/KVL2.A_B.kvl2"));
         w->open_settings_file();
@@ -514,10 +496,10 @@ private slots:
 
     void update_permission_closes_the_tool()
     {
-        exits = 0;
+        ends.calls = 0;
         w->ui->pushButton_update_app->show();
         w->ui->pushButton_update_app->click();
-        QCOMPARE(exits, 1);
+        QCOMPARE(ends.calls, 1);
         QCOMPARE(app->ini("update.ini", "allowed"), QString("yes"));
         QCOMPARE(app->ini("update.ini", "running"), QString("no"));
     }

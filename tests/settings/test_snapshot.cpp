@@ -3,6 +3,7 @@
 #include "mainwindow.h"
 #include "snapshot.h"
 #include "ui_mainwindow.h"
+#include "window_fixture.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -16,7 +17,6 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QSpinBox>
-#include <QTemporaryDir>
 #include <QTimeEdit>
 #include <QtTest>
 #include <cstdio>
@@ -75,10 +75,10 @@ class test_snapshot : public QObject
 {
     Q_OBJECT
 
-    QTemporaryDir dir;
+    window_folder app;
     std::unique_ptr<MainWindow> w;
 
-    QString snapshot_file() const { return dir.path() + "/config/set_file.ini"; }
+    QString snapshot_file() const { return app.path("/config/set_file.ini"); }
     bool marked() const { return w->ui->pushButton_write_settings->isChecked(); }
 
     QString digest_in_new_run(const QString &text)
@@ -98,10 +98,6 @@ private slots:
     {
         Q_INIT_RESOURCE(images);
         QVERIFY(registered);
-        MainWindow::end_process = [](int) {};
-        QDir(dir.path()).mkdir("config");
-        QDir(dir.path()).mkdir("temp");
-        qputenv("TERVAN_APP_DIR", dir.path().toLocal8Bit());
     }
 
     void init()

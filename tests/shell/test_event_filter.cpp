@@ -54,27 +54,19 @@ bool tool_tip_reaches(QWidget *target)
 class test_event_filter : public QObject
 {
     Q_OBJECT
-    app_folder *app = nullptr;
-    process_end_counter *ends = nullptr;
+    std::unique_ptr<window_in_folder> fixture;
     MainWindow *w = nullptr;
 
 private slots:
     void initTestCase()
     {
         Q_INIT_RESOURCE(images);
-        app = new app_folder;
-        ends = new process_end_counter;
-        w = new MainWindow;
-        w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w));
+        fixture.reset(new window_in_folder);
+        w = &fixture->window;
+        QVERIFY(fixture->show());
     }
 
-    void cleanupTestCase()
-    {
-        delete w;
-        delete ends;
-        delete app;
-    }
+    void cleanupTestCase() { fixture.reset(); }
 
     void wheel_ignored_by_lists_only()
     {
@@ -224,10 +216,10 @@ private slots:
         QTest::keyClicks(edit, "xyz");
         QCOMPARE(edit->text(), QString("abc"));
         // and it refuses to close
-        ends->calls = 0;
+        fixture->ends.calls = 0;
         QVERIFY(!w->close());
         w->ui->toolButton_close_mainwindow->click();
-        QCOMPARE(ends->calls, 0);
+        QCOMPARE(fixture->ends.calls, 0);
         QVERIFY(w->isVisible());
         QVERIFY(w->ui);
 
@@ -247,9 +239,9 @@ private slots:
 
     void close_button_closes_when_not_pinned()
     {
-        ends->calls = 0;
+        fixture->ends.calls = 0;
         w->ui->toolButton_close_mainwindow->click();
-        QCOMPARE(ends->calls, 1);
+        QCOMPARE(fixture->ends.calls, 1);
         // the filter stays installed while the window object lives on
         QWheelEvent e(QPointF(1, 1), QPointF(1, 1), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
                       Qt::NoScrollPhase, false);

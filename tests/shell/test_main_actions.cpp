@@ -55,8 +55,7 @@ public slots:
 class test_main_actions : public QObject
 {
     Q_OBJECT
-    app_folder *app = nullptr;
-    process_end_counter *ends = nullptr;
+    std::unique_ptr<window_in_folder> fixture;
     MainWindow *w = nullptr;
 
     during_batch watch_batch()
@@ -70,9 +69,9 @@ class test_main_actions : public QObject
         d.wait_opacity = w->wait_overlay->windowOpacity();
         d.wait_geometry = w->wait_overlay->geometry();
         // a close and a move in the middle of the batch
-        d.closed = w->close() || ends->calls > 0;
+        d.closed = w->close() || fixture->ends.calls > 0;
         w->ui->toolButton_close_mainwindow->click();
-        d.closed = d.closed || ends->calls > 0;
+        d.closed = d.closed || fixture->ends.calls > 0;
         w->move(w->pos() + QPoint(40, 40));
         QCoreApplication::processEvents();
         d.moved = w->pos() != w->saved_position;
@@ -83,21 +82,14 @@ private slots:
     void initTestCase()
     {
         Q_INIT_RESOURCE(images);
-        app = new app_folder;
-        ends = new process_end_counter;
-        w = new MainWindow;
-        w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w));
+        fixture.reset(new window_in_folder);
+        w = &fixture->window;
+        QVERIFY(fixture->show());
         w->move(120, 80);
         QTRY_COMPARE(w->pos(), QPoint(120, 80));
     }
 
-    void cleanupTestCase()
-    {
-        delete w;
-        delete ends;
-        delete app;
-    }
+    void cleanupTestCase() { fixture.reset(); }
 
     void batches_data()
     {
@@ -162,7 +154,7 @@ private slots:
             shadow_geometry = w->overlay->geometry();
             answer_message(d, true);
         });
-        ends->calls = 0;
+        fixture->ends.calls = 0;
         w->ui->pushButton_write_settings->setChecked(true);
         if (write)
             w->on_pushButton_write_settings_clicked();
@@ -183,7 +175,7 @@ private slots:
         QCOMPARE(seen.wait_geometry, QRect(120, 101, 1021, 752));
         QVERIFY(!seen.closed);
         QVERIFY(!seen.moved);
-        QCOMPARE(ends->calls, 0);
+        QCOMPARE(fixture->ends.calls, 0);
         // the message over the shadow, still pinned
         QCOMPARE(message.page, 0);
         QCOMPARE(message.picture, ok ? 0 : 1);
@@ -335,7 +327,7 @@ private slots:
             csq_stopped = !w->csq_timer->isActive();
             file_result r;
             r.status = file_status(status);
-            r.path = app->dir.path() + "/settings.kvl2";
+            r.path = fixture->dir.path() + "/settings.kvl2";
             return r;
         };
         (open ? services().open_settings_file : services().save_settings_file) = service;

@@ -28,8 +28,7 @@ QImage arrow(const char *name)
 class test_navigation : public QObject
 {
     Q_OBJECT
-    app_folder *app = nullptr;
-    process_end_counter *ends = nullptr;
+    std::unique_ptr<window_in_folder> fixture;
     MainWindow *w = nullptr;
 
     QPushButton *button(const QString &name) const { return w->findChild<QPushButton *>(name); }
@@ -48,19 +47,12 @@ private slots:
     void initTestCase()
     {
         Q_INIT_RESOURCE(images);
-        app = new app_folder;
-        ends = new process_end_counter;
-        w = new MainWindow;
-        w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w));
+        fixture.reset(new window_in_folder);
+        w = &fixture->window;
+        QVERIFY(fixture->show());
     }
 
-    void cleanupTestCase()
-    {
-        delete w;
-        delete ends;
-        delete app;
-    }
+    void cleanupTestCase() { fixture.reset(); }
 
     void settings_pages_data()
     {

@@ -97,11 +97,9 @@ private slots:
 
     void main_window_overlays_follow_a_moved_window()
     {
-        app_folder app;
-        process_end_counter ends;
-        MainWindow w;
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        window_in_folder fixture;
+        MainWindow &w = fixture.window;
+        QVERIFY(fixture.show());
         w.move(200, 120);
         QTRY_COMPARE(w.pos(), QPoint(200, 120));
         QVERIFY(!w.overlay->isVisible());

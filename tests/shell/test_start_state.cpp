@@ -15,8 +15,7 @@
 class test_start_state : public QObject
 {
     Q_OBJECT
-    app_folder *app = nullptr;
-    process_end_counter *ends = nullptr;
+    std::unique_ptr<window_in_folder> fixture;
     MainWindow *w = nullptr;
 
     QWidget *widget(const QString &name) const
@@ -28,19 +27,15 @@ private slots:
     void initTestCase()
     {
         Q_INIT_RESOURCE(images);
-        app = new app_folder;
-        ends = new process_end_counter;
-        w = new MainWindow;
-        w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w));
+        fixture.reset(new window_in_folder);
+        w = &fixture->window;
+        QVERIFY(fixture->show());
     }
 
     void cleanupTestCase()
     {
         w->close();
-        delete w;
-        delete ends;
-        delete app;
+        fixture.reset();
     }
 
     void widgets_data()
