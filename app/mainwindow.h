@@ -151,7 +151,7 @@ public slots:
 private:
     void shut_down_members();
 
-    // ==== shell behaviour: event filter, navigation, main actions (app/) ====
+    // ---- shell behaviour: event filter, navigation, main actions (app/) ----
 public:
     // Pinned (a read, write, upload, language switch or log read runs): the
     // window stays at saved_position, keys do not reach the form, it refuses
@@ -211,10 +211,8 @@ private:
     void run_settings_batch(bool write);
     void report_file_failure(const QString &path, const QString &title, const QString &what);
     void show_settings_page(int index, const QString &name);
-    // ==== end shell behaviour ====
 
-    // ==== settings files, decoder, snapshot (settings/) ====
-    // (owned by the settings-files work; add members and slots only here)
+    // ---- settings files, decoder, snapshot (settings/) ----
 public:
     // Settings files (settings/settings_files.cpp). The section records and
     // appliers plug in through settings/settings_sections.h.
@@ -244,9 +242,8 @@ public:
 public slots:
     void on_pushButton_default_settings_clicked();
     void on_pushButton_update_app_clicked();
-    // ==== end settings files ====
 
-    // ==== modem session (modem/window/) ====
+    // ---- modem session (modem/window/) ----
 public:
     // Device search, login, identity and clock (modem/window/session.cpp).
     bool search_device();
@@ -336,7 +333,6 @@ private:
     void drop_lost_modem();
     void add_log_text(const QString &text);
     void start_batch_accounting();
-    // ==== end modem session ====
 };
 
 #endif
