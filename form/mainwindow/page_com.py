@@ -22,10 +22,6 @@ def switch(name, parent, geo, checked):
              style=toggle_rules('#' + name))
 
 
-def tip(paragraphs, size=13):
-    return tip_doc(paragraphs, 'Arial', size)
-
-
 EMPTY_LINE = '<br />'
 HEADING_TIP = ['Настройка параметров интерфейса %s.', EMPTY_LINE,
                'Убедитесь, что параметры, заданные в этом разделе, совпадают с параметрами '
@@ -33,7 +29,7 @@ HEADING_TIP = ['Настройка параметров интерфейса %s.
 
 
 def line_tip(line):
-    return tip(['Начальное состояние линии %s. Состояние можно изменить через режим '
+    return tip_doc(['Начальное состояние линии %s. Состояние можно изменить через режим '
                 'инкапсуляции или SMS-сообщением.' % line])
 
 
@@ -67,14 +63,14 @@ ROWS = {
 
 # texts of a row: (tool tip or None, caption) for labels, the items for lists
 ROW_TEXTS = {
-    'baud_label': (tip(['Установите скорость работы интерфейса (бод в секунду).']), 'Baud rate:'),
-    'data_label': (tip(['Укажите количество бит данных, передаваемых в одном кадре.']), 'Data bits:'),
-    'stop_label': (tip(['Задаёт длительность сигнала, которым завершается передача кадра.']), 'Stop bits:'),
-    'parity_label': (tip(['Включает использование бита чётности. Бит чётности служит для проверки '
+    'baud_label': (tip_doc(['Установите скорость работы интерфейса (бод в секунду).']), 'Baud rate:'),
+    'data_label': (tip_doc(['Укажите количество бит данных, передаваемых в одном кадре.']), 'Data bits:'),
+    'stop_label': (tip_doc(['Задаёт длительность сигнала, которым завершается передача кадра.']), 'Stop bits:'),
+    'parity_label': (tip_doc(['Включает использование бита чётности. Бит чётности служит для проверки '
                           'данных, переданных в кадре.']), 'Parity:'),
-    'flow_label': (tip(['Управление потоком, если оно включено, использует линии DTR и RTS для '
+    'flow_label': (tip_doc(['Управление потоком, если оно включено, использует линии DTR и RTS для '
                         'синхронизации приёмника и передатчика.']), 'Hardware flow control:'),
-    'cap_label': (tip(['Время, в течение которого интерфейс остаётся закреплён за последним '
+    'cap_label': (tip_doc(['Время, в течение которого интерфейс остаётся закреплён за последним '
                        'TCP-соединением. Интерфейс освобождается, если за это время данные не '
                        'передавались ни в одном направлении.']), 'Capture time, ms:'),
     'intv_label': (None, 'Data waiting time, ms:'),
@@ -152,8 +148,8 @@ def port_texts(port):
     for key in order:
         if key == 'heading':
             interface = 'RS' + port
-            out += [T(row_name(key, port), 'tooltip', tip([p % interface if '%s' in p else p
-                                                           for p in HEADING_TIP], 14)),
+            out += [T(row_name(key, port), 'tooltip', tip_doc([p % interface if '%s' in p else p
+                                                           for p in HEADING_TIP], size=14)),
                     T(row_name(key, port), 'text', port)]
         elif key == 'lines':
             out += [T('checkBox_%s_232' % line, 'text', '') for line, _, _, _ in LINES]
@@ -170,7 +166,7 @@ def port_texts(port):
     return out
 
 
-PARALLEL_TIP = tip(['Включает параллельную работу интерфейсов.', EMPTY_LINE,
+PARALLEL_TIP = tip_doc(['Включает параллельную работу интерфейсов.', EMPTY_LINE,
                     'Все данные, приходящие по TCP-соединениям, автоматически передаются в оба '
                     'интерфейса.',
                     'Все данные, приходящие с любого из интерфейсов, автоматически передаются в '

@@ -5,7 +5,7 @@ from styles import (PANEL_WHITE, HEADING_GREY_14_TOOLTIP, LABEL_13_TOOLTIP, TOOL
                     CONTEXT_MENU_GREY, LINE_EDIT_BOLD_13, toggle_rules, own, spin_grey_13)
 
 LEFT = 'AlignLeft|AlignVCenter'
-TOGGLE = dict(checkable=True, checked=True, flat=True, cursor='PointingHandCursor', focus='NoFocus')
+from styles import TOGGLE
 INTERVAL = dict(frame=False, max=255, value=30)
 
 MONITOR = 'groupBox_monitor_tcp_ip_connections'

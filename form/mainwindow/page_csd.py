@@ -15,10 +15,6 @@ def switch(name, geo, checked, style):
              cursor='PointingHandCursor', focus='NoFocus', iconSize=(80, 80), style=style)
 
 
-def tip(paragraphs, size=13):
-    return tip_doc(paragraphs, 'Arial', size)
-
-
 # index is the value the modem takes
 PROTOCOLS = ['Auto-bauding', '2400 bps (V.22bis)', '2400 bps (V.26ter)', '4800 bps (V.32)',
              '9600 bps (V.32)', '9600 bps (V.34)', '14400 bps (V.34)', '2400 bps (V.110 or X.31)',
@@ -61,24 +57,24 @@ TEXTS = [
     T('comboBox_phone_number_csd', 'items', PHONE_GROUPS),
     T('comboBox_csd_protocol_type', 'items', PROTOCOLS),
     T('checkBox_csd_enable', 'text', ''),
-    T('label_csd_protocol_type', 'tooltip', tip([
+    T('label_csd_protocol_type', 'tooltip', tip_doc([
         'Выбор типа протокола CSD-соединения.',
         'По умолчанию используется протокол 9600 bps (V.32).',
         'Меняйте его, только если уверены, что мобильный оператор поддерживает выбранный протокол.'])),
     T('label_csd_protocol_type', 'text', 'Protocol type:'),
-    T('label_csd_interface', 'tooltip', tip([
+    T('label_csd_interface', 'tooltip', tip_doc([
         'Выбор интерфейса модема, в который направляются данные CSD-канала.'])),
     T('label_csd_interface', 'text', 'Interface:'),
-    T('label_phone_number_csd', 'tooltip', tip([
+    T('label_phone_number_csd', 'tooltip', tip_doc([
         'Группа телефонных номеров, которым разрешена работа в режиме CSD.',
         'Звонок с номера, не входящего в группу, разрывает CSD-соединение.'])),
     T('label_phone_number_csd', 'text', 'Phone groups:'),
-    T('label_id_settings_main_2', 'tooltip', tip([
+    T('label_id_settings_main_2', 'tooltip', tip_doc([
         'Включает работу по CSD.',
         'CSD является приоритетным каналом: при входящем CSD-звонке модем разрывает GPRS-соединение.',
-        'После завершения CSD-звонка GPRS-соединение возобновляется автоматически.'], 14)),
+        'После завершения CSD-звонка GPRS-соединение возобновляется автоматически.'], size=14)),
     T('label_id_settings_main_2', 'text', 'CSD'),
-    T('label_phone_number_any', 'tooltip', tip([
+    T('label_phone_number_any', 'tooltip', tip_doc([
         'Включите, чтобы модем принимал CSD-соединения с любого телефонного номера.'])),
     T('label_phone_number_any', 'text', 'Any phone number'),
     T('checkBox_phone_number_any', 'text', ''),

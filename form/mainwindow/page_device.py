@@ -25,8 +25,8 @@ def log_button(pale, full):
 
 
 LEFT = 'AlignLeft|AlignVCenter'
-TOGGLE = dict(checkable=True, checked=True, flat=True, cursor='PointingHandCursor', focus='NoFocus')
-HLINE = dict(frameShape='HLine', frameShadow='Sunken')
+from styles import TOGGLE
+from styles import HLINE
 
 
 def identity(name, geo):

@@ -5,9 +5,9 @@ from styles import (PANEL_WHITE, HEADING_GREY_14_TOOLTIP, LABEL_13_TOOLTIP, BOLD
                     TOOLTIP_DARK_10, CONTEXT_MENU_GREY, LINE_EDIT_BOLD_13, toggle_rules, own, spin_grey_13)
 
 LEFT = 'AlignLeft|AlignVCenter'
-TOGGLE = dict(checkable=True, checked=True, flat=True, cursor='PointingHandCursor', focus='NoFocus')
+from styles import TOGGLE
 RADIO = dict(cursor='PointingHandCursor', focus='NoFocus')
-HLINE = dict(frameShape='HLine', frameShadow='Sunken')
+from styles import HLINE
 
 GROUP = 'groupBox_keep_alive'
 ZELVO = 'groupBox_zelvo_protocol'

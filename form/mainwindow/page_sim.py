@@ -6,7 +6,7 @@ from styles import (PANEL_WHITE, HEADING_GREY_14, HEADING_GREY_14_TOOLTIP, LABEL
 
 LEFT = 'AlignLeft|AlignVCenter'
 HINT = dict(cursor='WhatsThisCursor')   # hint mode switches it between what's-this and arrow
-TOGGLE = dict(checkable=True, checked=True, flat=True, cursor='PointingHandCursor', focus='NoFocus')
+from styles import TOGGLE
 
 
 def pin_field(name):

@@ -9,10 +9,6 @@ G = 'groupBox_sms'
 RIGHT = 'AlignRight|AlignVCenter'
 
 
-def tip(paragraphs, size=13):
-    return tip_doc(paragraphs, 'Arial', size)
-
-
 def switch(name, geo, checked, style):
     # checkable must come before checked, or setChecked is ignored
     return W('QPushButton', name, G, geo, checkable=True, checked=checked, flat=True,
@@ -80,53 +76,53 @@ WIDGETS = [
 
 TEXTS = [
     T(G, 'title', ''),
-    T('label_add_sms_counter', 'tooltip', tip([
+    T('label_add_sms_counter', 'tooltip', tip_doc([
         'Добавляет в начало каждого сообщения общее количество отправленных SMS.',
         'По нему можно обнаружить недошедшие сообщения и узнать порядок их отправки.'])),
     T('label_add_sms_counter', 'text', 'Add SMS counter'),
-    T('label_sms', 'tooltip', tip(['Настройки обработки входящих SMS-сообщений.'], 14)),
+    T('label_sms', 'tooltip', tip_doc(['Настройки обработки входящих SMS-сообщений.'], size=14)),
     T('label_sms', 'text', 'Incoming SMS'),
     T('checkBox_sms_add_time', 'text', ''),
-    T('label_sms_add_time', 'tooltip', tip([
+    T('label_sms_add_time', 'tooltip', tip_doc([
         'Добавляет в начало сообщения метку времени.',
         'Указывается время первой отправки: по нему видно, когда произошло событие, '
         'вызвавшее отправку, ведь SMS может прийти с задержкой.'])),
     T('label_sms_add_time', 'text', 'Add time'),
     T('checkBox_add_sms_counter', 'text', ''),
-    T('label_sms_text', 'tooltip', tip([
+    T('label_sms_text', 'tooltip', tip_doc([
         'Добавляет текст заголовка в начало каждого SMS-сообщения от модема.',
         'Например, адрес объекта (улица и номер дома).'])),
     T('label_sms_text', 'text', 'SMS header:'),
     T('lineEdit_sms_text', 'text', 'KVL'),
     T('lineEdit_sms_text', 'placeholder', 'Enter SMS header'),
-    T('label_sms_resending_timeout', 'tooltip', tip([
+    T('label_sms_resending_timeout', 'tooltip', tip_doc([
         'Повторная отправка сообщения, если модем не получил отчёт о доставке.',
         'Значение 0 отключает повторную отправку.'])),
     T('label_sms_resending_timeout', 'text', 'SMS resending timeout, min:'),
     T('comboBox_sms_resending_attempts', 'items', ['0', '1']),
-    T('label_sms_resending_attempts', 'tooltip', tip([
+    T('label_sms_resending_attempts', 'tooltip', tip_doc([
         'Указывает модему, сколько раз пытаться отправить сообщение.'])),
     T('label_sms_resending_attempts', 'text', 'SMS resending attempts:'),
-    T('label_sms_counter_value', 'tooltip', tip(['Общее количество SMS, отправленных модемом.'])),
+    T('label_sms_counter_value', 'tooltip', tip_doc(['Общее количество SMS, отправленных модемом.'])),
     T('label_sms_counter_value', 'text', 'SMS counter value:'),
-    T('label_sms_password', 'tooltip', tip([
+    T('label_sms_password', 'tooltip', tip_doc([
         'Задаёт пароль для обработки входящих SMS.',
         'Пока пароль не изменён, модем использует свой пароль SMS по умолчанию.'])),
     T('label_sms_password', 'text', 'SMS password:'),
     T('lineEdit_sms_password', 'text', ''),
     T('lineEdit_sms_password', 'placeholder', 'Enter SMS password'),
     T('checkBox_add_extention_for_gpio', 'text', ''),
-    T('label_add_extention_for_gpio', 'tooltip', tip([
+    T('label_add_extention_for_gpio', 'tooltip', tip_doc([
         'Добавляет в конец сообщения метку фронта импульса, по которому отправлено SMS:',
         '«A» — передний фронт,',
         '«P» — задний фронт.'])),
     T('label_add_extention_for_gpio', 'text', 'Add extension\nfor GPIO event'),
     T('checkBox_sms_password_change', 'text', ''),
-    T('label_sms_password_change', 'tooltip', tip([
+    T('label_sms_password_change', 'tooltip', tip_doc([
         'Включает смену пароля входящих SMS-сообщений.',
         'Если смена выключена, используется пароль SMS модема по умолчанию.'])),
     T('label_sms_password_change', 'text', 'Change password'),
-    T('label_sms_2', 'tooltip', tip(['Настройки SMS-сообщений, которые отправляет модем.'], 14)),
+    T('label_sms_2', 'tooltip', tip_doc(['Настройки SMS-сообщений, которые отправляет модем.'], size=14)),
     T('label_sms_2', 'text', 'Outgoing SMS'),
     T('lineEdit_sms_counter_value', 'text', '0'),
     T('pushButton_reset_sms_counter_value', 'text', 'RESET COUNTER'),

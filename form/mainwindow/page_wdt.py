@@ -7,10 +7,6 @@ G = 'groupBox_wdt'
 RIGHT = 'AlignRight|AlignVCenter'
 
 
-def tip(paragraphs, size=13):
-    return tip_doc(paragraphs, 'Arial', size)
-
-
 WIDGETS = [
     W('QWidget', 'page_wdt', None, add_to=('stackedWidget_settings', 'addWidget')),
     W('QGroupBox', G, 'page_wdt', (17, 21, 721, 668), flat=True, style=PANEL_WHITE),
@@ -27,11 +23,11 @@ TEXTS = [
     T(G, 'title', ''),
     # index is the group number sent to the modem, 0 being none
     T('comboBox_phone_group_reboot', 'items', [str(n) for n in range(0, 15)]),
-    T('label_phone_group_reboot', 'tooltip', tip([
+    T('label_phone_group_reboot', 'tooltip', tip_doc([
         'Перезагрузка модема при входящем голосовом звонке с номера из выбранной группы.'])),
     T('label_phone_group_reboot', 'text', 'Phone group for reboot:'),
-    T('label_wdt', 'tooltip', tip(['Настройки сторожевого таймера модема.'], 14)),
+    T('label_wdt', 'tooltip', tip_doc(['Настройки сторожевого таймера модема.'], size=14)),
     T('label_wdt', 'text', 'WDT'),
-    T('label_wdt_interval', 'tooltip', tip(['Перезагрузка модема каждые N часов.'])),
+    T('label_wdt_interval', 'tooltip', tip_doc(['Перезагрузка модема каждые N часов.'])),
     T('label_wdt_interval', 'text', 'Timer reset interval, h:'),
 ]

@@ -22,6 +22,10 @@ BOLD_SHELL_13 = 'font: 75 13pt "MS Shell Dlg 2";'
 LINE_LIGHT_GREY = 'color: rgb(176, 176, 176);'
 TEXT_LIGHT_GREY = 'color: rgb(170, 170, 170);'
 
+# Properties shared by many widgets of the pages.
+TOGGLE = dict(checkable=True, checked=True, flat=True, cursor='PointingHandCursor', focus='NoFocus')
+HLINE = dict(frameShape='HLine', frameShadow='Sunken')
+
 
 def toggle_rules(selector='QPushButton'):
     return ('%s{\nbackground-color: transparent;\nborder-image: %s;\nbackground: none;\n'
