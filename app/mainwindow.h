@@ -333,6 +333,73 @@ private:
     void drop_lost_modem();
     void add_log_text(const QString &text);
     void start_batch_accounting();
+
+    // ==== Topics below: one region each, members added inside their own ====
+
+    // ---- SIM section and operator profiles (sections/sim.cpp, behaviour/sim.cpp, dialogs/add_operator_class.*) ----
+public:
+
+    // ---- Client connections and their dialogs (sections/clients.cpp, behaviour/connections.cpp, dialogs/client_settings.*) ----
+public:
+
+    // ---- Server and its access dialog (sections/server.cpp, dialogs/access_settings.*) ----
+public:
+
+    // ---- Connection control (sections/connect_control.cpp, behaviour/protocols.cpp) ----
+public:
+
+    // ---- ID protocol (sections/id_protocol.cpp, behaviour/protocols.cpp) ----
+public:
+
+    // ---- GPIO and ADC, panel folds (sections/gpio.cpp, behaviour/gpio.cpp, app/panel_folds.cpp) ----
+public:
+
+    // ---- COM ports (sections/ports.cpp, behaviour/ports.cpp) ----
+public:
+
+    // ---- Timed events and their rows (sections/events.cpp, behaviour/event_rows.cpp, dialogs/schedule.*) ----
+public:
+
+    // ---- CSD (sections/csd.cpp, behaviour/csd_sms.cpp) ----
+public:
+    QString form_csd_commands();
+    void apply_csd_settings();
+public slots:
+    void on_checkBox_csd_enable_clicked(bool checked);
+    void on_checkBox_phone_number_any_clicked(bool checked);
+
+    // ---- Phone book (sections/phone_book.cpp, behaviour/phone_book.cpp) ----
+public:
+
+    // ---- Watchdog (sections/watchdog.cpp) ----
+public:
+    QString form_watchdog_commands();
+    void apply_wdt_settings();
+
+    // ---- SMS (sections/sms.cpp, behaviour/csd_sms.cpp) ----
+public:
+    QString form_sms_commands();
+    void apply_sms_settings();
+public slots:
+    void on_checkBox_sms_password_change_clicked(bool checked);
+    void on_pushButton_reset_sms_counter_value_clicked();
+
+    // ---- Wait mode and the device clock (sections/wait_mode.cpp, behaviour/wait_mode.cpp) ----
+public:
+
+    // ---- Signal monitor, firmware upload, update hand-shake, log recording (modem/window/) ----
+public:
+
+    // ---- Combo-box styling (app/styling.cpp) ----
+public:
+
+    // ---- Language switch and hint mode (app/language.cpp, app/hints.cpp) ----
+public:
+
+    // ---- Change handlers of the settings pages (behaviour/change_handlers) ----
+public:
+
+    // ==== end of topic regions ====
 };
 
 #endif

@@ -1,5 +1,55 @@
-// CSD data calls.
+// CSD data calls: at$csd_set (on/off, any caller or one phone group),
+// at$csd_ptcl and at$csd_intf.
 #include "mainwindow.h"
+
+#include "plain_keys.h"
+#include "settings_sections.h"
+#include "settings_values.h"
+#include "ui_mainwindow.h"
+
+#include <QComboBox>
+#include <QPushButton>
+
+namespace {
+
+const plain_table &csd_keys()
+{
+    static const plain_table keys{
+        {"csd_ptcl", plain_kind::index, UI_WIDGET(comboBox_csd_protocol_type), "csd_protocol"},
+        {"csd_intf", plain_kind::index, UI_WIDGET(comboBox_csd_interface), "csd_interface"},
+    };
+    return keys;
+}
+
+// "0" off, "15" any caller, else the phone group 1 to 14.
+QString csd_set_value(MainWindow &w)
+{
+    if (!w.ui->checkBox_csd_enable->isChecked())
+        return QStringLiteral("0");
+    if (w.ui->checkBox_phone_number_any->isChecked())
+        return QStringLiteral("15");
+    return QString::number(w.ui->comboBox_phone_number_csd->currentIndex() + 1);
+}
+
+bool csd_on(MainWindow &w) { return w.ui->checkBox_csd_enable->isChecked(); }
+
+const bool registered = register_settings_section(
+    settings_section::csd, {[](MainWindow &w) { return w.form_csd_commands(); },
+                            [](MainWindow &w) { w.apply_csd_settings(); }});
+
+const bool snapshot_registered = [] {
+    std::vector<snapshot_entry> items{
+        snapshot_flag("csd_enable", [](MainWindow &w) { return w.ui->checkBox_csd_enable; }),
+        snapshot_flag("csd_any_number", [](MainWindow &w) { return w.ui->checkBox_phone_number_any; }).when(csd_on),
+        snapshot_index("csd_number", [](MainWindow &w) { return w.ui->comboBox_phone_number_csd; })
+            .when([](MainWindow &w) { return csd_on(w) && !w.ui->checkBox_phone_number_any->isChecked(); }),
+    };
+    for (snapshot_entry &e : plain_snapshot_items(csd_keys()))
+        items.push_back(e.when(csd_on));
+    return register_snapshot_entries(snapshot_page::phone_numbers_csd, 1, std::move(items));
+}();
+
+} // namespace
 
 void MainWindow::query_csd_settings()
 {
@@ -9,5 +59,28 @@ void MainWindow::query_csd_settings()
 
 void MainWindow::write_csd_settings()
 {
-    // The CSD set commands come with the CSD page's values.
+    send_set_command(QStringLiteral("csd_set"), csd_set_value(*this));
+    send_plain_keys(*this, csd_keys());
+}
+
+QString MainWindow::form_csd_commands()
+{
+    return key_record(*this, QStringLiteral("csd_set"), csd_set_value(*this)) + plain_records(*this, csd_keys());
+}
+
+void MainWindow::apply_csd_settings()
+{
+    const QString v = key_value(*this, QStringLiteral("csd_set"));
+    if (v == QLatin1String("0")) {
+        set_switch(ui->checkBox_csd_enable, false);
+    } else if (v == QLatin1String("15")) {
+        set_switch(ui->checkBox_csd_enable, true);
+        set_switch(ui->checkBox_phone_number_any, true);
+    } else if (!v.isNull()) {
+        // An empty or odd value still switches CSD on, with no group chosen.
+        set_switch(ui->checkBox_csd_enable, true);
+        set_switch(ui->checkBox_phone_number_any, false);
+        set_list_index(*this, ui->comboBox_phone_number_csd, settings_values::number(v) - 1, QStringLiteral("csd_set"));
+    }
+    apply_plain_keys(*this, csd_keys());
 }

@@ -1,5 +1,63 @@
-// SMS options, header and counter.
+// SMS options: the three marks of every SMS (at$sms_set), the resending
+// timeout, the header, the counter and the password of command SMS.
 #include "mainwindow.h"
+
+#include "plain_keys.h"
+#include "settings_sections.h"
+#include "ui_mainwindow.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+
+namespace {
+
+const plain_table &sms_keys()
+{
+    static const plain_table keys{
+        {"sms_attp", plain_kind::number, UI_WIDGET(lineEdit_sms_resending_timeout), "sms_resending_timeout"},
+        {"sms_text", plain_kind::ucs2, UI_WIDGET(lineEdit_sms_text), "sms_text"},
+    };
+    return keys;
+}
+
+// The switches of at$sms_set, in the order of its three flags.
+std::array<QPushButton *, 3> sms_marks(MainWindow &w)
+{
+    return {w.ui->checkBox_sms_add_time, w.ui->checkBox_add_sms_counter, w.ui->checkBox_add_extention_for_gpio};
+}
+
+QString sms_set_value(MainWindow &w)
+{
+    QStringList flags;
+    for (QPushButton *mark : sms_marks(w))
+        flags << flag_text(mark->isChecked());
+    return flags.join(QLatin1Char(','));
+}
+
+const bool registered = register_settings_section(
+    settings_section::sms, {[](MainWindow &w) { return w.form_sms_commands(); },
+                            [](MainWindow &w) { w.apply_sms_settings(); }});
+
+const bool snapshot_registered = [] {
+    std::vector<snapshot_entry> items{
+        snapshot_secret("sms_password", [](MainWindow &w) { return w.ui->lineEdit_sms_password; })
+            .when([](MainWindow &w) { return w.ui->checkBox_sms_password_change->isChecked(); }),
+    };
+    for (const snapshot_entry &e : plain_snapshot_items(sms_keys()))
+        items.push_back(e);
+    items.push_back(snapshot_index("sms_resending_attempts",
+                                   [](MainWindow &w) { return w.ui->comboBox_sms_resending_attempts; }));
+    items.push_back(snapshot_text("sms_counter_value", [](MainWindow &w) { return w.ui->lineEdit_sms_counter_value; }));
+    items.push_back(snapshot_flag("sms_add_time", [](MainWindow &w) { return w.ui->checkBox_sms_add_time; }));
+    items.push_back(snapshot_flag("sms_counter", [](MainWindow &w) { return w.ui->checkBox_add_sms_counter; }));
+    items.push_back(
+        snapshot_flag("sms_ext_for_gpio", [](MainWindow &w) { return w.ui->checkBox_add_extention_for_gpio; }));
+    return register_snapshot_entries(snapshot_page::sms_wait_watchdog, 0, std::move(items));
+}();
+
+} // namespace
 
 void MainWindow::query_sms_settings()
 {
@@ -9,5 +67,40 @@ void MainWindow::query_sms_settings()
 
 void MainWindow::write_sms_settings()
 {
-    // The SMS set commands come with the SMS page's values.
+    send_set_command(QStringLiteral("sms_set"), sms_set_value(*this));
+    send_plain_keys(*this, sms_keys());
+    // Exactly "0" (a fresh form, or the reset button) resets the modem's counter.
+    if (ui->lineEdit_sms_counter_value->text() == QLatin1String("0"))
+        send_set_command(QStringLiteral("sms_count"), QString());
+    if (ui->checkBox_sms_password_change->isChecked()) {
+        send_set_command(QStringLiteral("sms_pwd"), ui->lineEdit_sms_password->text());
+        // Accepted or not, the field is emptied and the switch turned off.
+        ui->lineEdit_sms_password->clear();
+        ui->checkBox_sms_password_change->click();
+    }
+}
+
+QString MainWindow::form_sms_commands()
+{
+    return key_record(*this, QStringLiteral("sms_set"), sms_set_value(*this)) + plain_records(*this, sms_keys())
+        + key_record(*this, QStringLiteral("sms_count"), ui->lineEdit_sms_counter_value->text());
+}
+
+void MainWindow::apply_sms_settings()
+{
+    const QString v = key_value(*this, QStringLiteral("sms_set"));
+    if (!v.isNull()) {
+        // A flag is off only where the value holds "0" at its position.
+        const auto marks = sms_marks(*this);
+        for (int i = 0; i < 3; ++i)
+            set_switch(marks[i], !(2 * i < v.size() && v.at(2 * i) == QLatin1Char('0')));
+    }
+    apply_plain_keys(*this, sms_keys());
+    // The counter is the modem's: a file's counter text would otherwise turn
+    // into a reset at the next write whenever the file was saved at "0".
+    if (parse_modem_reply) {
+        const QString count = key_value(*this, QStringLiteral("sms_count"));
+        if (!count.isNull())
+            ui->lineEdit_sms_counter_value->setText(count);
+    }
 }

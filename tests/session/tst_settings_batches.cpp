@@ -200,7 +200,14 @@ private slots:
         if (new_password)
             expected << "at$kvl_newpwd=5555";
         expected << "at$rtc_set=2016,7,5,9,3,00" << "at$boot_set" << "at$kvl_dbg=1";
-        QCOMPARE(received(*sim), expected);
+        // the frame around the sections' set commands
+        QStringList frame;
+        for (const QString &c : received(*sim))
+            if (QRegularExpression("^at\\$(kvl_dbg|kvl_pwd|kvl_newpwd|rtc_set|boot_set)\\b").match(c).hasMatch())
+                frame << c;
+        QCOMPARE(frame, expected);
+        QCOMPARE(received(*sim).mid(0, new_password ? 3 : 2), expected.mid(0, new_password ? 3 : 2));
+        QCOMPARE(received(*sim).mid(received(*sim).size() - 3), expected.mid(expected.size() - 3));
         QVERIFY(!w->ui->pushButton_change_service_mode_password->isChecked());
         QVERIFY(!w->ui->pushButton_write_settings->isChecked());
         QCOMPARE(w->ui->lineEdit_service_mode_password->text().isEmpty(), new_password);

@@ -1,0 +1,4 @@
+// Event rows (stand-in until the rows are built).
+#include "mainwindow.h"
+
+void MainWindow::add_event() {}

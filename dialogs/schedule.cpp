@@ -1,0 +1,3 @@
+#include "schedule.h"
+
+schedule::schedule(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {}
