@@ -55,6 +55,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     setProperty("default_ping_host2", default_ping_host2);
     setProperty("default_protocol_password", default_protocol_password);
     ui->setupUi(this);
+    connect_change_handlers();
     qApp->installEventFilter(this);
     setWindowFlags(Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
 
