@@ -370,6 +370,62 @@ public slots:
 
     // ---- Phone book (sections/phone_book.cpp, behaviour/phone_book.cpp) ----
 public:
+    void write_phone_number(int entry);
+    void write_phone_group(int group);
+    void write_phone_text(int entry);
+    QString form_phone_book_commands();
+    void apply_phone_settings();
+    void apply_phone_group(int group);
+    void set_phone_masks();
+    void clear_empty_phone_masks();
+    void fix_phone_cursor(class QLineEdit *field);
+    // All 14 boxes of a row (one entry in every group) or a column (every
+    // entry in one group), then one change check.
+    void set_phone_row(int entry, bool checked);
+    void set_phone_column(int group, bool checked);
+public slots:
+    void on_lineEdit_phone_number_1_cursorPositionChanged(int, int);
+    void on_lineEdit_phone_number_2_cursorPositionChanged(int, int);
+    void on_lineEdit_phone_number_3_cursorPositionChanged(int, int);
+    void on_lineEdit_phone_number_4_cursorPositionChanged(int, int);
+    void on_lineEdit_phone_number_5_cursorPositionChanged(int, int);
+    void on_lineEdit_phone_number_6_cursorPositionChanged(int, int);
+    void on_lineEdit_phone_number_7_cursorPositionChanged(int, int);
+    void on_lineEdit_phone_number_8_cursorPositionChanged(int, int);
+    void on_lineEdit_phone_number_9_cursorPositionChanged(int, int);
+    void on_lineEdit_phone_number_10_cursorPositionChanged(int, int);
+    void on_lineEdit_phone_number_11_cursorPositionChanged(int, int);
+    void on_lineEdit_phone_number_12_cursorPositionChanged(int, int);
+    void on_lineEdit_phone_number_13_cursorPositionChanged(int, int);
+    void on_lineEdit_phone_number_14_cursorPositionChanged(int, int);
+    void on_toolButton_number_row_group_1_clicked(bool checked);
+    void on_toolButton_number_row_group_2_clicked(bool checked);
+    void on_toolButton_number_row_group_3_clicked(bool checked);
+    void on_toolButton_number_row_group_4_clicked(bool checked);
+    void on_toolButton_number_row_group_5_clicked(bool checked);
+    void on_toolButton_number_row_group_6_clicked(bool checked);
+    void on_toolButton_number_row_group_7_clicked(bool checked);
+    void on_toolButton_number_row_group_8_clicked(bool checked);
+    void on_toolButton_number_row_group_9_clicked(bool checked);
+    void on_toolButton_number_row_group_10_clicked(bool checked);
+    void on_toolButton_number_row_group_11_clicked(bool checked);
+    void on_toolButton_number_row_group_12_clicked(bool checked);
+    void on_toolButton_number_row_group_13_clicked(bool checked);
+    void on_toolButton_number_row_group_14_clicked(bool checked);
+    void on_toolButton_number_column_group_1_clicked(bool checked);
+    void on_toolButton_number_column_group_2_clicked(bool checked);
+    void on_toolButton_number_column_group_3_clicked(bool checked);
+    void on_toolButton_number_column_group_4_clicked(bool checked);
+    void on_toolButton_number_column_group_5_clicked(bool checked);
+    void on_toolButton_number_column_group_6_clicked(bool checked);
+    void on_toolButton_number_column_group_7_clicked(bool checked);
+    void on_toolButton_number_column_group_8_clicked(bool checked);
+    void on_toolButton_number_column_group_9_clicked(bool checked);
+    void on_toolButton_number_column_group_10_clicked(bool checked);
+    void on_toolButton_number_column_group_11_clicked(bool checked);
+    void on_toolButton_number_column_group_12_clicked(bool checked);
+    void on_toolButton_number_column_group_13_clicked(bool checked);
+    void on_toolButton_number_column_group_14_clicked(bool checked);
 
     // ---- Watchdog (sections/watchdog.cpp) ----
 public:
