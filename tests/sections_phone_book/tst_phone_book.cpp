@@ -277,19 +277,21 @@ private slots:
     {
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("0012") << "0012" << "+0012";
-        QTest::newRow("123 gains a plus") << "123" << "+123";
-        QTest::newRow("+7999") << "+7999" << "+7999";
-        QTest::newRow("parentheses dropped") << "1(234)567" << "+1234567";
-        QTest::newRow("20 digits") << "12345678901234567890" << "+1234567890123456789";
-        QTest::newRow("no digit") << "abc" << "";
-        QTest::newRow("plus alone") << "+" << "";
-        QTest::newRow("empty") << "" << "";
+        QTest::addColumn<bool>("logged");
+        QTest::newRow("0012") << "0012" << "+0012" << false;
+        QTest::newRow("123 gains a plus") << "123" << "+123" << false;
+        QTest::newRow("+7999") << "+7999" << "+7999" << false;
+        QTest::newRow("parentheses dropped") << "1(234)567" << "+1234567" << true;
+        QTest::newRow("20 digits") << "12345678901234567890" << "+1234567890123456789" << true;
+        QTest::newRow("no digit") << "abc" << "" << true;
+        QTest::newRow("plus alone") << "+" << "" << false;
+        QTest::newRow("empty") << "" << "" << false;
     }
     void numbers_and_notes_from_a_file()
     {
         QFETCH(QString, value);
         QFETCH(QString, shown);
+        QFETCH(bool, logged);
         section_rig rig;
         rig.offline();
         auto &w = *rig.w;
@@ -302,6 +304,7 @@ private slots:
         QCOMPARE(masked(field), !shown.isEmpty());
         QCOMPARE(horizontal(field), shown.isEmpty() ? Qt::AlignHCenter : Qt::AlignLeft);
         QCOMPARE(note(w, 1)->text(), long_note.left(30));
+        QCOMPARE(w.ui->textEdit_logs->toPlainText().contains("at$tel_nb1 "), logged);
         // the others have no record: empty, unmasked and centred
         QCOMPARE(number(w, 2)->text(), QString());
         QVERIFY(!masked(number(w, 2)));
