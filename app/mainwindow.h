@@ -442,6 +442,25 @@ public slots:
 
     // ---- Wait mode and the device clock (sections/wait_mode.cpp, behaviour/wait_mode.cpp) ----
 public:
+    QString form_wait_commands();
+    void apply_wait_settings();
+    void apply_wait_call_settings();
+public slots:
+    void on_checkBox_wait_interval_clicked(bool checked);
+    void on_checkBox_wait_on_call_1_clicked(bool checked);
+    void on_checkBox_wait_on_call_2_clicked(bool checked);
+    void on_checkBox_wait_on_call_3_clicked(bool checked);
+    void on_checkBox_wait_on_call_4_clicked(bool checked);
+    void on_checkBox_wait_on_call_5_clicked(bool checked);
+    void on_checkBox_wait_on_call_server_clicked(bool checked);
+    void on_checkBox_wait_off_call_1_clicked(bool checked);
+    void on_checkBox_wait_off_call_2_clicked(bool checked);
+    void on_checkBox_wait_off_call_3_clicked(bool checked);
+    void on_checkBox_wait_off_call_4_clicked(bool checked);
+    void on_checkBox_wait_off_call_5_clicked(bool checked);
+    void on_checkBox_wait_off_call_server_clicked(bool checked);
+    void on_timeEdit_current_time_hh_editingFinished();
+    void on_timeEdit_current_time_mm_editingFinished();
 
     // ---- Signal monitor, firmware upload, update hand-shake, log recording (modem/window/) ----
 public:
