@@ -2,11 +2,13 @@
 // file, the applier's odd values, the folded layout after every apply and
 // the write button's mark.
 #include "section_rig.h"
+#include "snapshot.h"
 
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTimeEdit>
@@ -454,6 +456,17 @@ private slots:
         QVERIFY(rig.read());
         rig.take_snapshot();
         QVERIFY(!rig.marked());
+        // the page's sixty items, the output voltage under two keys
+        {
+            QSettings snapshot(snapshot_path(), QSettings::IniFormat);
+            int items = 0;
+            for (const QString &key : snapshot.allKeys())
+                if (key.startsWith("gpio_") || key.startsWith("adc_"))
+                    ++items;
+            QCOMPARE(items, 60);
+            QCOMPARE(snapshot.value("gpio_output_vol4"), snapshot.value("gpio_vcc4"));
+            QCOMPARE(snapshot.value("gpio_sms_text2").toString(), QString());
+        }
         auto *ui = rig.w->ui;
         const auto edited = [&](const std::function<void()> &edit) {
             edit();
