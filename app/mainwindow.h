@@ -353,6 +353,71 @@ public:
 
     // ---- GPIO and ADC, panel folds (sections/gpio.cpp, behaviour/gpio.cpp, app/panel_folds.cpp) ----
 public:
+    QString form_gpio_commands();
+    void apply_gpio_settings();
+    void write_adc_settings();
+
+    // Folds (unfold false) or unfolds panel `number` of the page "gpio" (1
+    // to 4) or "wait" (1 to 6, the server panel 6), animated and waited
+    // for; at once, without waiting or touching the port activity, while
+    // values are applied (busy).
+    void fold_panel(const QString &page, int number, bool unfold);
+    // Re-sizes an unfolded GPIO panel to the height of what it now shows
+    // (grow: the taller one) and moves the panels below along; returns once
+    // they are there. A folded panel is left alone.
+    void animate_gpio_fold(QWidget *panel, bool grow);
+    // Fits the page's scroll content to its panels and scrolls so the panel
+    // at `panel_y` stays in view.
+    void resize_fold_area(const QString &page, int panel_y, bool unfolding, int panel_number);
+    // Every GPIO panel folded at its resting place, without animation.
+    void collapse_gpio_panels();
+    void place_gpio_panels_at_rest();
+    // Folds GPIO panel `number` (1 to 4) when it is unfolded, as its
+    // button's click would.
+    void fold_open_gpio_panel(int number);
+
+private:
+    // Line indexes from 0 (GPIO 1); output 4 is line 3.
+    void gpio_direction_changed(int line, int index);
+    void gpio_input_algorithm_changed(int line, int index);
+    void gpio_output_algorithm_changed(int line, int index);
+    void gpio_output_type_changed(int line, int index);
+    void gpio_sms_switch_clicked(int line, bool checked);
+    void refit_gpio_area(int line, bool forward = true);
+
+public slots:
+    void on_pushButton_fold_unfold_gpio1_clicked(bool checked);
+    void on_pushButton_fold_unfold_gpio2_clicked(bool checked);
+    void on_pushButton_fold_unfold_gpio3_clicked(bool checked);
+    void on_pushButton_fold_unfold_gpio4_clicked(bool checked);
+    void on_pushButton_fold_unfold_wait_1_clicked(bool checked);
+    void on_pushButton_fold_unfold_wait_2_clicked(bool checked);
+    void on_pushButton_fold_unfold_wait_3_clicked(bool checked);
+    void on_pushButton_fold_unfold_wait_4_clicked(bool checked);
+    void on_pushButton_fold_unfold_wait_5_clicked(bool checked);
+    void on_pushButton_fold_unfold_wait_server_clicked(bool checked);
+
+    void on_comboBox_direction_gpio1_currentIndexChanged(int index);
+    void on_comboBox_direction_gpio2_currentIndexChanged(int index);
+    void on_comboBox_direction_gpio3_currentIndexChanged(int index);
+    void on_comboBox_gpio1_oper_alg_in_currentIndexChanged(int index);
+    void on_comboBox_gpio2_oper_alg_in_currentIndexChanged(int index);
+    void on_comboBox_gpio3_oper_alg_in_currentIndexChanged(int index);
+    void on_comboBox_gpio1_oper_alg_out_currentIndexChanged(int index);
+    void on_comboBox_gpio2_oper_alg_out_currentIndexChanged(int index);
+    void on_comboBox_gpio3_oper_alg_out_currentIndexChanged(int index);
+    void on_comboBox_gpio4_oper_alg_out_currentIndexChanged(int index);
+    void on_comboBox_output_type_gpio1_currentIndexChanged(int index);
+    void on_comboBox_output_type_gpio2_currentIndexChanged(int index);
+    void on_comboBox_output_type_gpio3_currentIndexChanged(int index);
+    void on_comboBox_output_type_gpio4_currentIndexChanged(int index);
+    void on_checkBox_enable_sms_gpio1_clicked(bool checked);
+    void on_checkBox_enable_sms_gpio2_clicked(bool checked);
+    void on_checkBox_enable_sms_gpio3_clicked(bool checked);
+    void on_pushButton_pulse_counter_gpio1_reset_clicked();
+    void on_pushButton_pulse_counter_gpio2_reset_clicked();
+    void on_pushButton_pulse_counter_gpio3_reset_clicked();
+    void on_comboBox_adc_voltage_current_currentIndexChanged(int index);
 
     // ---- COM ports (sections/ports.cpp, behaviour/ports.cpp) ----
 public:
