@@ -347,9 +347,27 @@ public:
 
     // ---- Connection control (sections/connect_control.cpp, behaviour/protocols.cpp) ----
 public:
+    // Limits and input guards of the host fields (construction).
+    void setup_connect_control_page();
+    QString form_connection_control_commands();
+    void apply_connect_control_settings();
+public slots:
+    void on_checkBox_ping_ipp1_clicked(bool checked);
+    void on_checkBox_ping_ipp2_clicked(bool checked);
+    void on_checkBox_disconnect_interval_send_sms_clicked(bool checked);
 
     // ---- ID protocol (sections/id_protocol.cpp, behaviour/protocols.cpp) ----
 public:
+    // Limits and input guards of the text fields (construction).
+    void setup_id_protocol_page();
+    QString form_id_protocol_commands();
+    void apply_id_settings();
+public slots:
+    void on_checkBox_enable_id_protocol_clicked(bool checked);
+    void on_checkBox_enable_keep_alive_clicked(bool checked);
+    void on_checkBox_wait_server_msg_clicked(bool checked);
+    void on_radioButton_id_server_custom_string_clicked(bool checked);
+    void on_radioButton_id_server_any_string_clicked(bool checked);
 
     // ---- GPIO and ADC, panel folds (sections/gpio.cpp, behaviour/gpio.cpp, app/panel_folds.cpp) ----
 public:
@@ -421,6 +439,12 @@ public slots:
 
     // ---- COM ports (sections/ports.cpp, behaviour/ports.cpp) ----
 public:
+    // Keeps the two CSD interface lists in step (construction).
+    void setup_com_page();
+    QString form_ports_commands();
+    void apply_com_settings();
+public slots:
+    void on_checkBox_parallel_mode_clicked(bool checked);
 
     // ---- Timed events and their rows (sections/events.cpp, behaviour/event_rows.cpp, dialogs/schedule.*) ----
 public:
