@@ -128,7 +128,7 @@ public:
     // ---- services of later subsystems, in their own files -------------
     void setup_csq_plot();
     bool ensure_operator_file();
-    void load_operators();
+    bool load_operators();
     void renew_operator_buttons();
     void style_operator_combos();
     void style_connection_buttons();
@@ -338,6 +338,33 @@ private:
 
     // ---- SIM section and operator profiles (sections/sim.cpp, behaviour/sim.cpp, dialogs/add_operator_class.*) ----
 public:
+    QString form_sim_commands();
+    void apply_sim_settings();
+    void apply_sim_apn(int sim);
+    void select_sim_operator(int sim);
+    void write_sim_credentials(int sim);
+    void edit_operator(int sim);
+    // Per SIM: its credentials read from the modem or a file matched no
+    // profile and the user did not add them. Until a profile (or "Without
+    // operator") is chosen for it, the write leaves the modem's own.
+    std::array<bool, 2> keep_modem_credentials{};
+    // What the log last said about the profiles file (said again only
+    // when it changes).
+    QString operator_file_notes;
+    // The operator list of SIM 1 or 2, and the reactions shared by both.
+    class QComboBox *operator_list(int sim) const;
+    void edit_operator_clicked(int sim);
+    void operator_list_changed(int sim, int index);
+    void pin_toggle_clicked(int sim, bool checked);
+public slots:
+    void on_comboBox_operator_sim1_currentIndexChanged(int index);
+    void on_comboBox_operator_sim2_currentIndexChanged(int index);
+    void on_comboBox_operator_sim1_activated(int index);
+    void on_comboBox_operator_sim2_activated(int index);
+    void on_pushButton_edit_operator1_clicked();
+    void on_pushButton_edit_operator2_clicked();
+    void on_pushButton_not_change_pin1_clicked(bool checked);
+    void on_pushButton_not_change_pin2_clicked(bool checked);
 
     // ---- Client connections and their dialogs (sections/clients.cpp, behaviour/connections.cpp, dialogs/client_settings.*) ----
 public:

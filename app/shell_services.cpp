@@ -3,6 +3,7 @@
 // can be done without it and never reports work it has not done.
 #include "shell_services.h"
 
+#include "add_operator_class.h"
 #include "client_settings.h"
 #include "mainwindow.h"
 #include "schedule.h"
@@ -79,7 +80,10 @@ shell_services default_shell_services()
     s.check_operator_profile = ask_for_operator_profile;
     s.create_schedule_dialogs = make_schedule_dialogs;
     s.create_client_dialogs = make_client_dialogs;
-    s.clear_operator_added_flags = [](MainWindow &) {};
+    s.clear_operator_added_flags = [](MainWindow &w) {
+        w.add_operator_dialog->add_for_sim1 = false;
+        w.add_operator_dialog->add_for_sim2 = false;
+    };
     s.update_enabled_connections = show_enabled_connections;
     return s;
 }
