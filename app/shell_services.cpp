@@ -3,7 +3,6 @@
 // can be done without it and never reports work it has not done.
 #include "shell_services.h"
 
-#include "client_settings.h"
 #include "mainwindow.h"
 #include "schedule.h"
 #include "translucent_window.h"
@@ -52,18 +51,6 @@ void make_schedule_dialogs(MainWindow &w)
             d = new schedule(&w);
 }
 
-void make_client_dialogs(MainWindow &w)
-{
-    for (client_settings *&d : w.client_settings_dialogs)
-        if (!d)
-            d = new client_settings(&w);
-}
-
-void show_enabled_connections(MainWindow &w)
-{
-    w.ui->lineEdit_server_clients_enabled->setText(QString::number(w.enabled_connections));
-}
-
 } // namespace
 
 shell_services default_shell_services()
@@ -78,9 +65,9 @@ shell_services default_shell_services()
     s.check_settings_changed = [](MainWindow &w) { w.check_settings_changed(); };
     s.check_operator_profile = ask_for_operator_profile;
     s.create_schedule_dialogs = make_schedule_dialogs;
-    s.create_client_dialogs = make_client_dialogs;
+    s.create_client_dialogs = [](MainWindow &w) { w.create_client_dialogs(); };
     s.clear_operator_added_flags = [](MainWindow &) {};
-    s.update_enabled_connections = show_enabled_connections;
+    s.update_enabled_connections = [](MainWindow &w) { w.update_enabled_connections(); };
     return s;
 }
 
