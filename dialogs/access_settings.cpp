@@ -152,9 +152,13 @@ void access_settings::restore_values()
 
 void access_settings::store_values()
 {
-    identifier_index = ui->comboBox_server_identifier->currentIndex();
+    // A list left without an item (an odd value from the modem) keeps that
+    // value rather than turning it into -1.
+    if (ui->comboBox_server_identifier->currentIndex() >= 0)
+        identifier_index = ui->comboBox_server_identifier->currentIndex();
     for (int i = 0; i < 5; ++i) {
-        interface_index[i] = ui->comboBox_server_interface[i]->currentIndex();
+        if (ui->comboBox_server_interface[i]->currentIndex() >= 0)
+            interface_index[i] = ui->comboBox_server_interface[i]->currentIndex();
         ip_enabled[i] = ui->checkBox_enable_ip[i]->isChecked();
         ip_address[i] = ui->lineEdit_ip_identifier[i]->text();
         password_enabled[i] = ui->checkBox_enable_password[i]->isChecked();

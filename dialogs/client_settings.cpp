@@ -80,7 +80,10 @@ void client_settings::store_values()
     reserve_port = ui->spinBox_client_reserve_port->value();
     reserve_enabled = ui->pushButton_client_on_off_res_address->isChecked();
     interface_index = parallel_mode() ? 0 : ui->comboBox_client_interface->currentIndex();
-    protocol_index = ui->comboBox_client_protocol->currentIndex();
+    // A list left without an item (an odd value from the modem) keeps that
+    // value rather than turning it into -1.
+    if (ui->comboBox_client_protocol->currentIndex() >= 0)
+        protocol_index = ui->comboBox_client_protocol->currentIndex();
     encapsulation = ui->pushButton_client_encapsulation->isChecked();
 }
 

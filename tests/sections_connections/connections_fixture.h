@@ -10,7 +10,11 @@
 #include "ui_client_settings.h"
 #include "ui_mainwindow.h"
 
+#include <QComboBox>
+#include <QMap>
 #include <QPushButton>
+#include <QSpinBox>
+#include <QtTest>
 
 enum class connection_mode { off, client, server };
 
@@ -118,6 +122,47 @@ inline QString shown(const client_values &v)
         .arg(v.interface_index)
         .arg(v.protocol)
         .arg(v.encapsulation);
+}
+
+// Connections 1 client, 2 and 3 server, 4 off, 5 client; the servers come
+// before the free connection, so a read puts them back where they were.
+inline void fill(MainWindow &w)
+{
+    set_connection(w, 1, connection_mode::client);
+    set_connection(w, 2, connection_mode::server);
+    set_connection(w, 3, connection_mode::server);
+    set_connection(w, 4, connection_mode::off);
+    set_connection(w, 5, connection_mode::client);
+    put(client_dialog(w, 1), {"srv1.example.com", 7001, "10.0.0.2", 7002, true, 1, 2, true});
+    put(client_dialog(w, 2), {"two.example", 2002, "r2.example", 2003, true, 0, 1, true});
+    put(client_dialog(w, 3), {"three.example", 3003, "", 0, false, 0, 1, false});
+    put(client_dialog(w, 4), {"h4", 4, "r4", 44, false, 1, 1, false});
+    // "Without protocol" with the encapsulation switch left on
+    put(client_dialog(w, 5), {"", 5000, "r5.example", 5005, true, 0, 0, true});
+    w.ui->spinBox_server_port->setValue(6123);
+    w.ui->comboBox_phone_group_server->setCurrentIndex(7);
+    w.ui->comboBox_server_interface_all->setCurrentIndex(1);
+    access_settings &a = access_dialog(w);
+    a.identifier_index = 1;
+    a.interface_index = {1, 0, 1, 0, 1};
+    a.ip_enabled = {true, false, true, false, false};
+    a.ip_address = {"192.168.1.10", "10.1.1.1", "172.16.0.3", "", ""};
+    a.restore_values();
+    w.update_access_button();
+}
+
+inline void compare_clients(MainWindow &w, const QVector<client_values> &expected)
+{
+    for (int n = 1; n <= 5; ++n)
+        QCOMPARE(shown(taken(client_dialog(w, n))), shown(expected[n - 1]));
+}
+
+inline QMap<QString, QString> as_map(const QList<QPair<QString, QString>> &sequence)
+{
+    QMap<QString, QString> out;
+    for (const auto &kv : sequence)
+        out.insert(kv.first, kv.second);
+    return out;
 }
 
 #endif

@@ -489,6 +489,33 @@ private slots:
         QCOMPARE(a.ui->label_ip_identifier->cursor().shape(), Qt::WhatsThisCursor);
     }
 
+    void odd_modem_values_survive_a_save()
+    {
+        section_rig rig;
+        rig.offline();
+        MainWindow &w = *rig.w;
+        set_connection(w, 1, m::client);
+        client_dialog(w, 1).protocol_index = 9;
+        client_dialog(w, 1).restore_values();
+        run_dialog<client_settings>(w.ui->pushButton_settings_client_1, [](client_settings &d) {
+            QCOMPARE(d.ui->comboBox_client_protocol->currentIndex(), -1);
+            d.ui->pushButton_save->click();
+        });
+        QCOMPARE(client_dialog(w, 1).protocol_index, 9);
+
+        set_connection(w, 1, m::server);
+        access_settings &a = access_dialog(w);
+        a.identifier_index = 7;
+        a.interface_index = {9, 0, 0, 0, 0};
+        a.restore_values();
+        run_dialog<access_settings>(w.ui->pushButton_access_settigns, [](access_settings &d) {
+            QCOMPARE(d.ui->comboBox_server_identifier->currentIndex(), -1);
+            d.ui->toolButton_access_settings_save->click();
+        });
+        QCOMPARE(a.identifier_index, 7);
+        QCOMPARE(a.interface_index[0], 9);
+    }
+
     void common_interface_follows_the_stored_checks_data()
     {
         QTest::addColumn<int>("identifier");
