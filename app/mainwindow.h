@@ -368,9 +368,59 @@ public slots:
 
     // ---- Client connections and their dialogs (sections/clients.cpp, behaviour/connections.cpp, dialogs/client_settings.*) ----
 public:
+    void create_client_dialogs();
+    QString form_clients_commands();
+    void apply_client_settings();
+    void apply_client_address(int client, bool reserve);
+    void apply_client_mode(int client);
+    void apply_client_protocol(int client);
+    void write_client_address(const QString &kind, int client);
+    void write_client_mode(int client);
+    void write_client_protocol(int client);
+    // Shows enabled_connections and enables the server's widgets by it.
+    void update_enabled_connections();
+    // The connections switched on in server mode, counted from the switches.
+    int count_server_connections() const;
+public slots:
+    void open_client_settings_window(int client);
+    void close_client_settings();
+    void show_set_client_button(QWidget *settings_button, QWidget *client_switch);
+    void hide_set_client_button(QWidget *settings_button, QWidget *client_switch);
+    void on_checkBox_connections_connection_1_clicked(bool checked);
+    void on_checkBox_connections_connection_2_clicked(bool checked);
+    void on_checkBox_connections_connection_3_clicked(bool checked);
+    void on_checkBox_connections_connection_4_clicked(bool checked);
+    void on_checkBox_connections_connection_5_clicked(bool checked);
+    void on_pushButton_enable_client_1_clicked(bool checked);
+    void on_pushButton_enable_client_2_clicked(bool checked);
+    void on_pushButton_enable_client_3_clicked(bool checked);
+    void on_pushButton_enable_client_4_clicked(bool checked);
+    void on_pushButton_enable_client_5_clicked(bool checked);
+    void on_pushButton_enable_server_1_clicked(bool checked);
+    void on_pushButton_enable_server_2_clicked(bool checked);
+    void on_pushButton_enable_server_3_clicked(bool checked);
+    void on_pushButton_enable_server_4_clicked(bool checked);
+    void on_pushButton_enable_server_5_clicked(bool checked);
+    void on_pushButton_settings_client_1_clicked();
+    void on_pushButton_settings_client_2_clicked();
+    void on_pushButton_settings_client_3_clicked();
+    void on_pushButton_settings_client_4_clicked();
+    void on_pushButton_settings_client_5_clicked();
+private:
+    void connection_switch_clicked(int connection, bool checked);
+    // One of the mode pair (server or client) of a connection was clicked.
+    void mode_switch_clicked(int connection, bool server, bool checked);
+    void slide_client_button(QWidget *settings_button, QWidget *client_switch, bool client_mode);
 
     // ---- Server and its access dialog (sections/server.cpp, dialogs/access_settings.*) ----
 public:
+    QString form_server_commands();
+    void apply_server_settings();
+    // The common interface list of the server page is free unless a line
+    // has its own interface through identification.
+    void update_access_button();
+public slots:
+    void on_pushButton_access_settigns_clicked();
 
     // ---- Connection control (sections/connect_control.cpp, behaviour/protocols.cpp) ----
 public:

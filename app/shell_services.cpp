@@ -4,7 +4,6 @@
 #include "shell_services.h"
 
 #include "add_operator_class.h"
-#include "client_settings.h"
 #include "mainwindow.h"
 #include "schedule.h"
 #include "translucent_window.h"
@@ -53,18 +52,6 @@ void make_schedule_dialogs(MainWindow &w)
             d = new schedule(&w);
 }
 
-void make_client_dialogs(MainWindow &w)
-{
-    for (client_settings *&d : w.client_settings_dialogs)
-        if (!d)
-            d = new client_settings(&w);
-}
-
-void show_enabled_connections(MainWindow &w)
-{
-    w.ui->lineEdit_server_clients_enabled->setText(QString::number(w.enabled_connections));
-}
-
 } // namespace
 
 shell_services default_shell_services()
@@ -79,12 +66,12 @@ shell_services default_shell_services()
     s.check_settings_changed = [](MainWindow &w) { w.check_settings_changed(); };
     s.check_operator_profile = ask_for_operator_profile;
     s.create_schedule_dialogs = make_schedule_dialogs;
-    s.create_client_dialogs = make_client_dialogs;
+    s.create_client_dialogs = [](MainWindow &w) { w.create_client_dialogs(); };
     s.clear_operator_added_flags = [](MainWindow &w) {
         w.add_operator_dialog->add_for_sim1 = false;
         w.add_operator_dialog->add_for_sim2 = false;
     };
-    s.update_enabled_connections = show_enabled_connections;
+    s.update_enabled_connections = [](MainWindow &w) { w.update_enabled_connections(); };
     return s;
 }
 
