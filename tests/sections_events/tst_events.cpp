@@ -476,6 +476,13 @@ private slots:
     {
         section_rig rig;
         rig.offline();
+        // no rows: thirty cleared records, one after the other
+        QString cleared;
+        for (int n = 1; n <= 30; ++n)
+            cleared += QString("00%1at$rtc_event%2=0,0,0,0,0,0%%%OK^^^").arg(n < 10 ? 25 : 26).arg(n);
+        QCOMPARE(rig.w->form_rtc_events_commands(), cleared);
+        QVERIFY(rig.save().contains(cleared));
+
         fill_five(*rig.w);
         const QString text = rig.save();
         QVERIFY(text.contains("0026at$rtc_event1=1,1,0,32,0,0%%%OK^^^0028at$rtc_event2=2,11,0,0,23,59%%%OK^^^"));

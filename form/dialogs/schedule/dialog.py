@@ -58,8 +58,9 @@ def day_geometry(day):
 
 
 def day_button(name, parent, geo):
-    return W('QPushButton', name, parent, geo, cursor='PointingHandCursor', style=DAY_BUTTON,
-             checkable=True, checked=False)
+    # styled by their container: one style sheet for 31 (or 7) buttons keeps
+    # the thirty dialogs quick to build
+    return W('QPushButton', name, parent, geo, cursor='PointingHandCursor', checkable=True, checked=False)
 
 
 def weekday(short):
@@ -106,12 +107,12 @@ WIDGETS = [
       style=TEXT_BUTTON),
     W('QToolButton', 'pushButton_ok', 'schedule', (176, 576, 129, 16), cursor='PointingHandCursor',
       style=TEXT_BUTTON),
-    W('QWidget', 'widget_days_of_the_month', 'schedule', (20, 368, 373, 189)),
+    W('QWidget', 'widget_days_of_the_month', 'schedule', (20, 368, 373, 189), style=DAY_BUTTON),
 ]
 WIDGETS += [day_button('pushButton_day_%d' % d, 'widget_days_of_the_month', day_geometry(d))
             for d in DAY_BUTTON_ORDER]
 WIDGETS += [
-    W('QWidget', 'widget_days_of_the_week', 'schedule', (22, 190, 371, 35)),
+    W('QWidget', 'widget_days_of_the_week', 'schedule', (22, 190, 371, 35), style=DAY_BUTTON),
     weekday('su'), separator('line_58'), separator('line_60'), weekday('we'), weekday('th'),
     separator('line_61'), separator('line_56'), separator('line_59'), weekday('mo'), separator('line_57'),
     weekday('sa'), weekday('fr'), weekday('tu'),
