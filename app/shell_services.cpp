@@ -44,7 +44,6 @@ bool ask_for_operator_profile(MainWindow &w)
     return true;
 }
 
-
 void make_client_dialogs(MainWindow &w)
 {
     for (client_settings *&d : w.client_settings_dialogs)
