@@ -525,6 +525,48 @@ public slots:
 
     // ---- Timed events and their rows (sections/events.cpp, behaviour/event_rows.cpp, dialogs/schedule.*) ----
 public:
+    // Rows 1 to event_count are shown, without gaps; row N is sent as
+    // event N. Row N's type and parameter are its lists, its schedule the
+    // members of schedule_dialogs[N - 1].
+    void create_schedule_dialogs();
+    void delete_event(int row);
+    // from_reply 1: the dialog holds T - 1 and P of a value just applied;
+    // 0: the indexes of the row's lists.
+    void renew_event_row(int row, int from_reply);
+    void renew_all_events(int from_reply);
+    void hide_add_button(QWidget *w);
+    void show_add_button(QWidget *w);
+    // The add button where the row count puts it, without animation.
+    void place_add_button();
+    // The value of event n: the row's lists and its dialog's schedule
+    // (read from the dialog's controls first), or "0,0,0,0,0,0" for clear.
+    QString rtc_event_value(int n, bool clear);
+    void write_rtc_event(int n, int clear);
+    QString form_rtc_events_commands();
+    QString form_rtc_event_command(int n, bool clear);
+    void apply_events();
+    // False when the value was refused (logged).
+    bool apply_event(int n);
+
+    // The parameter list of a type index (0 SIM, 1 connect, 2 disconnect,
+    // 3 restart, 4 output) in row 1 to 30; the SIM list for any other.
+    class QComboBox *event_parameter_list(int row, int type_index);
+
+    // The row reactions, one for all thirty rows (row 1 to 30).
+    void on_schedule_event_clicked(int row);
+    void on_delete_event_clicked(int row);
+    void on_schedule_event_type_changed(int row, int index);
+    void on_schedule_event_parameter_changed(int row, int index);
+
+public slots:
+    // finished(int) of schedule dialog N: renew_event_row(N, 0).
+    void renew_event1(); void renew_event2(); void renew_event3(); void renew_event4(); void renew_event5();
+    void renew_event6(); void renew_event7(); void renew_event8(); void renew_event9(); void renew_event10();
+    void renew_event11(); void renew_event12(); void renew_event13(); void renew_event14(); void renew_event15();
+    void renew_event16(); void renew_event17(); void renew_event18(); void renew_event19(); void renew_event20();
+    void renew_event21(); void renew_event22(); void renew_event23(); void renew_event24(); void renew_event25();
+    void renew_event26(); void renew_event27(); void renew_event28(); void renew_event29(); void renew_event30();
+
 
     // ---- CSD (sections/csd.cpp, behaviour/csd_sms.cpp) ----
 public:

@@ -5,7 +5,6 @@
 
 #include "add_operator_class.h"
 #include "mainwindow.h"
-#include "schedule.h"
 #include "translucent_window.h"
 #include "ui_mainwindow.h"
 #include "warning_class.h"
@@ -45,13 +44,6 @@ bool ask_for_operator_profile(MainWindow &w)
     return true;
 }
 
-void make_schedule_dialogs(MainWindow &w)
-{
-    for (schedule *&d : w.schedule_dialogs)
-        if (!d)
-            d = new schedule(&w);
-}
-
 } // namespace
 
 shell_services default_shell_services()
@@ -65,7 +57,8 @@ shell_services default_shell_services()
     s.open_settings_file = [](MainWindow &w) { return w.open_settings_file(); };
     s.check_settings_changed = [](MainWindow &w) { w.check_settings_changed(); };
     s.check_operator_profile = ask_for_operator_profile;
-    s.create_schedule_dialogs = make_schedule_dialogs;
+    // Rows hidden, every row's first parameter page shown.
+    s.create_schedule_dialogs = [](MainWindow &w) { w.create_schedule_dialogs(); };
     s.create_client_dialogs = [](MainWindow &w) { w.create_client_dialogs(); };
     s.clear_operator_added_flags = [](MainWindow &w) {
         w.add_operator_dialog->add_for_sim1 = false;
