@@ -469,6 +469,10 @@ QByteArray kvl_sim::respond(const QByteArray &key, char form, const QByteArray &
         if (value != "0" && value != "1")
             return error_answer;
         debug_on_ = value == "1";
+        // With its output back on, a registered modem tells its network
+        // again (the first report may have gone into a login).
+        if (debug_on_ && options_.unsolicited_after_ms >= 0)
+            pending_unsolicited_.append("\r\n" + options_.cops + "\r\n");
         return ok_answer;
     }
 
