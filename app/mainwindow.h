@@ -434,7 +434,6 @@ public slots:
     void on_toolButton_read_logs_from_modem_clicked();
     void capture_flash_log();
 
-
     // ---- Combo-box styling (app/styling.cpp) ----
 public:
 
