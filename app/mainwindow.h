@@ -266,8 +266,6 @@ public:
     // and stops and restarts the timers; a batch holds them too.
     void suspend_port_activity();
     void resume_port_activity();
-    // Signal ("^KVL_CSQ:") and operator ("+COPS:") reports of the live data.
-    void network_report(const QByteArray &chunk);
 
     // Read and write batches (modem/window/batches.cpp).
     struct batch_result read_settings_from_modem();
@@ -672,6 +670,52 @@ public slots:
 
     // ---- Signal monitor, firmware upload, update hand-shake, log recording (modem/window/) ----
 public:
+    // Signal monitor (modem/window/signal_monitor.cpp). The history: keys
+    // in seconds back from the newest sample, samples newest first; the
+    // shift writes up to index 14 once 13 samples are held.
+    std::array<double, 15> plot_x_values{};
+    std::array<double, 15> plot_y_values{};
+    // The operator report; waits a little for the rest of a cut report.
+    void cops_data_processing(const QByteArray &chunk);
+    void clear_plot();
+    void show_plot_values();
+
+    // Firmware upload (modem/window/firmware_upload.cpp).
+    enum class firmware_result { refused, failed, written };
+    // Asks for an image and uploads it; failed: the file could not be read.
+    struct file_result update_firmware_from_file();
+    // The transfer sequence on an image read whole, the wait overlay shown.
+    firmware_result upload_firmware_image(const QByteArray &image);
+    // The XMODEM-1K status: bytes acknowledged, or below zero a failure.
+    int xmodem_transmit(const QByteArray &image, unsigned length);
+    void send_firmware_apply();
+
+    // Update hand-shake (modem/window/update_handshake.cpp). The number of
+    // the next poll, which chooses the interval after it.
+    int update_poll_count = 1;
+    void offer_firmware_update();
+
+    // Log recording and the modem log read (modem/window/log_recording.cpp).
+    // The modem log goes to a QSaveFile, so a failed read keeps the old file.
+    enum class log_read_outcome { read, refused, stalled, lost, not_written };
+    class QSaveFile *flash_log_target = nullptr;
+    QByteArray flash_log_tail;
+    int flash_log_idle_ms = 10000;             // no data this long: the read failed
+    QTimer *flash_log_idle_timer = nullptr;
+    QTimer *flash_log_settle_timer = nullptr;  // quiet after the result line: the end
+    QMetaObject::Connection flash_log_lost_connection;
+    QString choose_log_file(const QString &key, QString &remembered);
+    void stop_log_recording();
+    void finish_flash_log_read(log_read_outcome outcome);
+
+public slots:
+    void csq_data_processing(const QByteArray &report);
+    void on_pushButton_enable_csq_plot_clicked(bool checked);
+    void on_toolButton_clear_logs_clicked();
+    void on_lineEdit_soft_version_textChanged(const QString &text);
+    void on_toolButton_start_logging_to_file_clicked(bool checked);
+    void on_toolButton_read_logs_from_modem_clicked();
+    void capture_flash_log();
 
     // ---- Combo-box styling (app/styling.cpp) ----
 public:

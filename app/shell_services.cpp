@@ -13,11 +13,6 @@
 
 namespace {
 
-file_result nothing_chosen(MainWindow &)
-{
-    return {};
-}
-
 // After a successful read or write: the snapshot (which clears
 // snapshot_saved again when it cannot be written), then the mark.
 void finish_settings_exchange(MainWindow &w)
@@ -51,7 +46,7 @@ shell_services default_shell_services()
     shell_services s;
     s.read_batch = [](MainWindow &w) { return w.read_settings_from_modem(); };
     s.write_batch = [](MainWindow &w) { return w.write_settings_to_modem(); };
-    s.upload_firmware = nothing_chosen;
+    s.upload_firmware = [](MainWindow &w) { return w.update_firmware_from_file(); };
     s.finish_settings_exchange = finish_settings_exchange;
     s.save_settings_file = [](MainWindow &w) { return w.save_settings_file(); };
     s.open_settings_file = [](MainWindow &w) { return w.open_settings_file(); };
