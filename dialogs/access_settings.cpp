@@ -1,5 +1,6 @@
 #include "access_settings.h"
 
+#include "combo_styles.h"
 #include "connection_values.h"
 #include "plain_keys.h"
 #include "snapshot.h"
@@ -9,35 +10,6 @@
 #include <QSettings>
 
 namespace {
-
-const char *const interface_style =
-    "QComboBox{\nbackground: none;\nborder-radius: 2px;\nbackground-repeat: none;\nfont: 75 13pt \"Arial\";\n"
-    "color: rgb(0, 0, 0);\nselection-background-color: rgb(114, 173, 224);\nbackground-color: rgb(226, 226, 226);\n}\n"
-    "QComboBox:disabled{\ncolor: rgb(204, 204, 204);\nbackground-color: rgb(245, 245, 245);\n}\n"
-    "QComboBox:on{\nborder-bottom-left-radius: 0px;\nborder-bottom-right-radius: 0px;\n}\n"
-    "QComboBox:off{\nborder: none;\n}\n"
-    "QComboBox QAbstractItemView{\nbackground-color: rgb(255, 255, 255);\nborder: 1px solid;\n"
-    "border-color: rgb(207, 207, 207);\nborder-bottom-left-radius: 2px;\nborder-bottom-right-radius: 2px;\n}\n"
-    "QComboBox:down-arrow{\nimage: url(:/debug/image/debug/images/arrow_down_for_combobox.png);\n}\n"
-    "QComboBox:drop-down{\nborder: none;\nbackground-color: rgb(255, 255, 255);\n}";
-
-const char *const identifier_style =
-    "QComboBox{\nbackground: none;\nborder-radius: 2px;\nbackground-repeat: none;\nfont: 13pt \"Arial\";\n"
-    "color: rgb(0, 0, 0);\nselection-background-color: rgb(114, 173, 224);\nbackground-color: rgb(255, 255, 255);\n}\n"
-    "QComboBox:disabled{\ncolor: rgb(204, 204, 204);\n}\n"
-    "QComboBox:on{\nborder-bottom-left-radius: 0px;\nborder-bottom-right-radius: 0px;\n}\n"
-    "QComboBox:off{\nborder: none;\n}\n"
-    "QComboBox QAbstractItemView{\nbackground-color: rgb(255, 255, 255);\nborder: 1px solid;\n"
-    "border-color: rgb(207, 207, 207);\nborder-bottom-left-radius: 2px;\nborder-bottom-right-radius: 2px;\n}\n"
-    "QComboBox:down-arrow{\nimage: url(:/debug/image/debug/images/arrow_down_for_combobox.png);\n}\n"
-    "QComboBox:drop-down{\nborder: none;\nbackground: none;\n}\n"
-    "QToolTip{\nfont: 10pt \"Arial\";\ncolor: rgb(51, 51, 51);\nbackground-color: rgb(255, 255, 255);\n"
-    "border: 1px solid;\n}";
-
-void set_popup_flags(QComboBox *list)
-{
-    list->view()->window()->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
-}
 
 QString key(const char *stem, int line)
 {
@@ -244,17 +216,9 @@ bool access_settings::settings_changed(const QSettings &snapshot) const
 
 void access_settings::style_combo_boxes()
 {
-    for (QComboBox *list : ui->comboBox_server_interface) {
-        list->setStyleSheet(QString::fromUtf8(interface_style));
-        set_popup_flags(list);
-    }
     for (QComboBox *list : ui->comboBox_server_interface)
-        for (int i = 0; i < 2; ++i)
-            list->setItemData(i, QSize(30, 30), Qt::SizeHintRole);
-    ui->comboBox_server_identifier->setStyleSheet(QString::fromUtf8(identifier_style));
-    set_popup_flags(ui->comboBox_server_identifier);
-    for (int i = 0; i < 3; ++i)
-        ui->comboBox_server_identifier->setItemData(i, QSize(30, 30), Qt::SizeHintRole);
+        style_combo(list, combo_style::dialog_grey, 2);
+    style_combo(ui->comboBox_server_identifier, combo_style::dialog_white, 3);
 }
 
 void access_settings::reject()

@@ -1,5 +1,6 @@
 #include "client_settings.h"
 
+#include "combo_styles.h"
 #include "connection_values.h"
 #include "snapshot.h"
 #include "ui_client_settings.h"
@@ -9,30 +10,6 @@
 #include <QSettings>
 
 namespace {
-
-const char *const combo_style =
-    "QComboBox{\nbackground: none;\nborder-radius: 2px;\nbackground-repeat: none;\nfont: 75 13pt \"Arial\";\n"
-    "color: rgb(0, 0, 0);\nselection-background-color: rgb(114, 173, 224);\nbackground-color: rgb(226, 226, 226);\n}\n"
-    "QComboBox:disabled{\ncolor: rgb(204, 204, 204);\nbackground-color: rgb(245, 245, 245);\n}\n"
-    "QComboBox:on{\nborder-bottom-left-radius: 0px;\nborder-bottom-right-radius: 0px;\n}\n"
-    "QComboBox:off{\nborder: none;\n}\n"
-    "QComboBox QAbstractItemView{\nbackground-color: rgb(255, 255, 255);\nborder: 1px solid;\n"
-    "border-color: rgb(207, 207, 207);\nborder-bottom-left-radius: 2px;\nborder-bottom-right-radius: 2px;\n}\n"
-    "QComboBox:down-arrow{\nimage: url(:/debug/image/debug/images/arrow_down_for_combobox.png);\n}\n"
-    "QComboBox:drop-down{\nborder: none;\nbackground-color: rgb(255, 255, 255);\n}";
-
-const char *const parallel_tip_start =
-    "Включен параллельный режим интерфейсов. Для включения только одного RS232 или RS485, перейдите во вкладку "
-    "<b>Интерфейсы</b> и выключите настройку <b>";
-const char *const nonparallel_tip_start =
-    "Для работы с RS232 или RS485 одновременно, перейдите во вкладку <b>Интерфейсы</b> и включите настройку <b>";
-
-void make_unavailable(QComboBox *list, int item)
-{
-    // the item-flags role of the list's standard model: neither enabled nor selectable
-    list->setItemData(item, 0, Qt::UserRole - 1);
-    list->setItemData(item, QColor(207, 207, 207), Qt::ForegroundRole);
-}
 
 QString key(const char *stem, int client)
 {
@@ -168,22 +145,17 @@ bool client_settings::settings_changed(const QSettings &snapshot, int client) co
 void client_settings::style_combo_boxes()
 {
     // Russian on purpose: these two hints are not translated.
-    const QString parallel_mode_name = QStringLiteral("\"Параллельный режим\"");
-    ui->page_parallel->setToolTip(QString::fromUtf8(parallel_tip_start) + parallel_mode_name + QStringLiteral("</b>"));
-    ui->page_nonparallel->setToolTip(QString::fromUtf8(nonparallel_tip_start) + parallel_mode_name
-                                     + QStringLiteral("</b>"));
+    const QString setting = QStringLiteral("\"Параллельный режим\"");
+    ui->page_parallel->setToolTip(parallel_page_tip(setting));
+    ui->page_nonparallel->setToolTip(single_port_page_tip(setting));
 
-    make_unavailable(ui->comboBox_client_interface, 2);
-    make_unavailable(ui->comboBox_client_interface_2, 1);
-    make_unavailable(ui->comboBox_client_interface_2, 2);
+    disable_combo_item(ui->comboBox_client_interface, 2);
+    disable_combo_item(ui->comboBox_client_interface_2, 1);
+    disable_combo_item(ui->comboBox_client_interface_2, 2);
 
     for (QComboBox *list : {ui->comboBox_client_interface_2, ui->comboBox_client_interface,
-                            ui->comboBox_client_protocol}) {
-        list->setStyleSheet(QString::fromUtf8(combo_style));
-        list->view()->window()->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
-        for (int i = 0; i < 3; ++i)
-            list->setItemData(i, QSize(30, 30), Qt::SizeHintRole);
-    }
+                            ui->comboBox_client_protocol})
+        style_combo(list, combo_style::dialog_grey, 3);
 }
 
 void client_settings::reject()

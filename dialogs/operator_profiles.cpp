@@ -2,6 +2,7 @@
 // dialog, both SIM lists and their edit buttons.
 #include "operator_profiles.h"
 
+#include "combo_styles.h"
 #include "add_operator_class.h"
 #include "mainwindow.h"
 #include "settings_prompts.h"
@@ -31,17 +32,7 @@ void add_list_item(MainWindow &w, const QString &name)
 
 QString operator_combo_style_sheet()
 {
-    return QStringLiteral(
-        "*{\nbackground-image: none;\nbackground-repeat: no-repeat;\nborder-radius: 2px;\nfont: 9.5pt \"Arial\";\n"
-        "color: rgb(0, 0, 0);\nselection-background-color: rgb(114, 173, 224);\n"
-        "background-color: rgb(255, 255, 255);\n}\n"
-        "QComboBox:on{\nborder-bottom-left-radius: 0px;\nborder-bottom-right-radius: 0px;\n}\n"
-        "QComboBox:disabled{\ncolor: rgb(204, 204, 204);\nbackground-color: rgb(245, 245, 245);\n}\n"
-        "QComboBox:off{\nborder: none;\n}\n"
-        "QComboBox QAbstractItemView{\nborder-bottom-left-radius: 2px;\nborder-bottom-right-radius: 2px;\n"
-        "background-color: rgb(255, 255, 255);\nborder: 1px solid rgb(207, 207, 207);\n}\n"
-        "QComboBox::down-arrow{\nimage: url(:/debug/image/debug/images/arrow_down_for_combobox.png);\n}\n"
-        "QComboBox::drop-down{\nborder: none;\n}");
+    return combo_style_sheet(combo_style::operators);
 }
 
 bool MainWindow::ensure_operator_file()
@@ -177,10 +168,7 @@ void MainWindow::renew_operator_buttons()
 void MainWindow::style_operator_combos()
 {
     for (QComboBox *list : {ui->comboBox_operator_sim1, ui->comboBox_operator_sim2}) {
-        list->setStyleSheet(operator_combo_style_sheet());
-        list->view()->window()->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
-        for (int i = 0; i < add_operator_dialog->profile_count && i < list->count(); ++i)
-            list->setItemData(i, QSize(30, 30), Qt::SizeHintRole);
+        style_combo(list, combo_style::operators, add_operator_dialog->profile_count);
     }
 }
 

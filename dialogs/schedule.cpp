@@ -1,5 +1,6 @@
 #include "schedule.h"
 
+#include "combo_styles.h"
 #include "ui_schedule.h"
 
 #include <QAbstractItemView>
@@ -40,20 +41,6 @@ const char *const day_prefix[] = {
     QT_TRANSLATE_NOOP("schedule", "Day 29/"), QT_TRANSLATE_NOOP("schedule", "Day 30/"),
     QT_TRANSLATE_NOOP("schedule", "Day 31/"),
 };
-
-const char *const mode_style =
-    "QComboBox{\nbackground-image: none;\nbackground-repeat: none;\nborder-radius: 2px;\n"
-    "font: 9.5pt \"Arial\";\ncolor: rgb(0, 0, 0);\nselection-background-color: rgb(114, 173, 224);\n"
-    "background-color: rgb(255, 255, 255);\n}\n"
-    "QComboBox:disabled {color: rgb(204, 204, 204);}\n"
-    "QComboBox:on {border-bottom-left-radius: 0px;border-bottom-right-radius: 0px;}\n"
-    "QComboBox:off {border: none;}\n"
-    "QComboBox QAbstractItemView{\nborder-bottom-left-radius: 2px;\nborder-bottom-right-radius: 2px;\n"
-    "background-color: rgb(255, 255, 255);\nborder: 1px solid rgb(207, 207, 207);\n}\n"
-    "QComboBox::down-arrow{\nimage: url(:/debug/image/debug/images/arrow_down_for_combobox.png);\n}\n"
-    "QComboBox::drop-down {border: none;}\n"
-    "QToolTip{\ncolor: rgb(51, 51, 51);\nfont: 10pt \"Arial\";\nbackground-color: rgb(255, 255, 255);\n"
-    "border: 1px solid;\n}";
 
 } // namespace
 
@@ -119,11 +106,7 @@ void schedule::enable_mode_group(int mode)
 
 void schedule::apply_style()
 {
-    ui->comboBox_mode->setStyleSheet(QString::fromUtf8(mode_style));
-    ui->comboBox_mode->view()->window()->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint
-                                                        | Qt::NoDropShadowWindowHint);
-    for (int i = 0; i < ui->comboBox_mode->count(); ++i)
-        ui->comboBox_mode->setItemData(i, QSize(30, 30), Qt::SizeHintRole);
+    style_combo(ui->comboBox_mode, combo_style::dialog_small, ui->comboBox_mode->count());
 }
 
 void schedule::uncheck_weekday_buttons()

@@ -72,6 +72,11 @@ private slots:
         QTest::newRow("adc") << "comboBox_adc_voltage_current" << white << false;
         QTest::newRow("event type") << "comboBox_schedule_event_type_1" << small << false;
         QTest::newRow("event gpio") << "comboBox_schedule_event_gpio_30" << small << false;
+        // the dialogs' lists and the operator lists, from the same place
+        QTest::newRow("client dialog") << "comboBox_client_protocol" << int(combo_style::dialog_grey) << false;
+        QTest::newRow("access identifier") << "comboBox_server_identifier" << int(combo_style::dialog_white) << false;
+        QTest::newRow("schedule mode") << "comboBox_mode" << int(combo_style::dialog_small) << false;
+        QTest::newRow("operators") << "comboBox_operator_sim2" << int(combo_style::operators) << false;
     }
     void each_kind_of_list()
     {
