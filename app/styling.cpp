@@ -1,10 +1,16 @@
-// Drop shadows behind the panels of the pages and the operator dialog.
+// Drop shadows behind the panels of the pages and the operator dialog, and
+// the looks of the form's drop-down lists.
 #include "mainwindow.h"
 
 #include "add_operator_class.h"
+#include "combo_styles.h"
 #include "ui_mainwindow.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QGraphicsDropShadowEffect>
+#include <QScrollBar>
+#include <QStackedWidget>
 
 void MainWindow::add_drop_shadows()
 {
@@ -28,6 +34,83 @@ void MainWindow::add_drop_shadows()
     }
 }
 
-// Stand-in: the combo boxes keep the form's own styles until their styling
-// (pop-up flags, row heights, excluded interface items) is built.
-void MainWindow::style_combo_boxes() {}
+void MainWindow::style_combo_boxes()
+{
+    struct styled
+    {
+        QComboBox *combo;
+        int rows;
+    };
+    const auto style_all = [](std::initializer_list<styled> combos, combo_style style) {
+        for (const styled &c : combos)
+            style_combo(c.combo, style, c.rows);
+    };
+    const auto style_family = [](const auto &family, combo_style style, int rows) {
+        for (QComboBox *combo : family)
+            style_combo(combo, style, rows);
+    };
+
+    // Grey lists of the settings pages, page by page.
+    style_all({{ui->comboBox_change_sim_on_gpio, 4}}, combo_style::grey);
+    style_all({{ui->comboBox_server_interface_all, 3}, {ui->comboBox_server_interface_all_2, 3},
+               {ui->comboBox_phone_group_server, 15}, {ui->comboBox_phone_disconnect_interval_send_sms, 14}},
+              combo_style::grey);
+    style_all({{ui->comboBox_gpio1_oper_alg_in, 2}, {ui->comboBox_gpio2_oper_alg_in, 2},
+               {ui->comboBox_gpio3_oper_alg_in, 3}},
+              combo_style::grey);
+    style_family(ui->comboBox_gpio_oper_alg_out, combo_style::grey, 7);
+    style_family(ui->comboBox_phone_number_gpio, combo_style::grey, 14);
+    style_all({{ui->comboBox_baud_rate_485, 13}, {ui->comboBox_data_bits_485, 2}, {ui->comboBox_stop_bits_485, 3},
+               {ui->comboBox_parity_485, 3}, {ui->comboBox_baud_rate_232, 13}, {ui->comboBox_data_bits_232, 2},
+               {ui->comboBox_stop_bits_232, 3}, {ui->comboBox_parity_232, 3}, {ui->comboBox_flow_232, 2}},
+              combo_style::grey);
+    style_all({{ui->comboBox_phone_number_csd, 14}, {ui->comboBox_csd_protocol_type, 11},
+               {ui->comboBox_csd_interface, 3}, {ui->comboBox_csd_interface_2, 3}},
+              combo_style::grey);
+    style_all({{ui->comboBox_sms_resending_attempts, 6}, {ui->comboBox_phone_group_reboot, 15}}, combo_style::grey);
+    style_family(ui->comboBox_wait_on_call, combo_style::grey, 14);
+    style_family(ui->comboBox_wait_off_call, combo_style::grey, 14);
+    style_family(ui->comboBox_wait_gpio_active, combo_style::grey, 3);
+    style_family(ui->comboBox_wait_gpio_passive, combo_style::grey, 3);
+
+    // White lists of the GPIO panels.
+    style_family(ui->comboBox_direction_gpio, combo_style::white, 2);
+    style_family(ui->comboBox_active_level_gpio, combo_style::white, 2);
+    style_family(ui->comboBox_output_type_gpio, combo_style::white, 2);
+    style_family(ui->comboBox_status_save_gpio, combo_style::white, 2);
+    style_family(ui->comboBox_pull_up_down_gpio, combo_style::white, 2);
+    style_family(ui->comboBox_front_trigger_gpio, combo_style::white, 3);
+    style_family(ui->comboBox_auto_send_status_gpio, combo_style::white, 6);
+    style_all({{ui->comboBox_adc_voltage_current, 2}, {ui->comboBox_vcc_gpio4, 2}}, combo_style::white);
+
+    // The event rows' six lists, small.
+    for (const auto *family : {&ui->comboBox_schedule_event_type, &ui->comboBox_schedule_event_sim,
+                               &ui->comboBox_schedule_server_number_on, &ui->comboBox_schedule_server_number_off,
+                               &ui->comboBox_schedule_wdt, &ui->comboBox_schedule_event_gpio})
+        style_family(*family, combo_style::white_small, 10);
+
+    // The long lists scroll with a thin bar.
+    for (QComboBox *combo : {ui->comboBox_phone_group_server, ui->comboBox_phone_disconnect_interval_send_sms,
+                             ui->comboBox_phone_number_gpio1, ui->comboBox_phone_number_gpio2,
+                             ui->comboBox_phone_number_gpio3, ui->comboBox_baud_rate_485, ui->comboBox_baud_rate_232,
+                             ui->comboBox_phone_number_csd, ui->comboBox_csd_protocol_type,
+                             ui->comboBox_phone_group_reboot})
+        combo->view()->verticalScrollBar()->setStyleSheet(combo_scroll_bar_style());
+
+    // Each interface list offers only what the parallel mode allows: one
+    // port or the other when it is off, both together when it is on.
+    for (QComboBox *single : {ui->comboBox_server_interface_all, ui->comboBox_csd_interface})
+        disable_combo_item(single, 2);
+    for (QComboBox *both : {ui->comboBox_server_interface_all_2, ui->comboBox_csd_interface_2}) {
+        disable_combo_item(both, 1);
+        disable_combo_item(both, 2);
+    }
+    // Russian on purpose: these hints are not translated.
+    const QString setting = QStringLiteral("\"Параллельный режим\"");
+    const QString parallel_tip = parallel_page_tip(setting);
+    const QString single_tip = single_port_page_tip(setting);
+    ui->page_parallel_7->setToolTip(parallel_tip);
+    ui->page_parallel_csd->setToolTip(parallel_tip);
+    ui->page_nonparallel_7->setToolTip(single_tip);
+    ui->page_nonparallel_csd->setToolTip(single_tip);
+}
