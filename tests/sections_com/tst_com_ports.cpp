@@ -2,6 +2,7 @@
 // file, the applier's odd values, the parallel mode as the user sees it on
 // the COM, connections and CSD pages, and the mark.
 #include "section_rig.h"
+#include "form_values.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -17,44 +18,27 @@ QString rec(const QString &command)
 }
 
 // Both ports and the lines away from their factory values; parallel mode off.
-void fill(MainWindow &w)
+form_values filled(MainWindow &w)
 {
     auto *ui = w.ui;
-    set_on(ui->checkBox_parallel_mode, false);
-    ui->comboBox_baud_rate_485->setCurrentIndex(10);
-    ui->comboBox_data_bits_485->setCurrentIndex(0);
-    ui->comboBox_stop_bits_485->setCurrentIndex(1);
-    ui->comboBox_parity_485->setCurrentIndex(1);
-    ui->comboBox_baud_rate_232->setCurrentIndex(12);
-    ui->comboBox_data_bits_232->setCurrentIndex(1);
-    ui->comboBox_stop_bits_232->setCurrentIndex(2);
-    ui->comboBox_parity_232->setCurrentIndex(2);
-    ui->comboBox_flow_232->setCurrentIndex(1);
-    set_on(ui->checkBox_dcd_232, true);
-    set_on(ui->checkBox_dsr_232, false);
-    set_on(ui->checkBox_cts_232, false);
-    set_on(ui->checkBox_ring_232, true);
+    form_values v;
+    v(ui->checkBox_parallel_mode, false)
+        (ui->comboBox_baud_rate_485, 10)(ui->comboBox_data_bits_485, 0)
+        (ui->comboBox_stop_bits_485, 1)(ui->comboBox_parity_485, 1)
+        (ui->comboBox_baud_rate_232, 12)(ui->comboBox_data_bits_232, 1)
+        (ui->comboBox_stop_bits_232, 2)(ui->comboBox_parity_232, 2)(ui->comboBox_flow_232, 1)
+        (ui->checkBox_dcd_232, true)(ui->checkBox_dsr_232, false)
+        (ui->checkBox_cts_232, false)(ui->checkBox_ring_232, true);
+    return v;
 }
+
+void fill(MainWindow &w) { filled(w).apply(); }
 
 void compare_with_filled(MainWindow &w)
 {
-    auto *ui = w.ui;
-    QVERIFY(!ui->checkBox_parallel_mode->isChecked());
-    QCOMPARE(ui->stackedWidget_csd_interfaces->currentIndex(), 0);
-    QCOMPARE(ui->stackedWidget_interfaces_server->currentIndex(), 0);
-    QCOMPARE(ui->comboBox_baud_rate_485->currentIndex(), 10);
-    QCOMPARE(ui->comboBox_data_bits_485->currentIndex(), 0);
-    QCOMPARE(ui->comboBox_stop_bits_485->currentIndex(), 1);
-    QCOMPARE(ui->comboBox_parity_485->currentIndex(), 1);
-    QCOMPARE(ui->comboBox_baud_rate_232->currentIndex(), 12);
-    QCOMPARE(ui->comboBox_data_bits_232->currentIndex(), 1);
-    QCOMPARE(ui->comboBox_stop_bits_232->currentIndex(), 2);
-    QCOMPARE(ui->comboBox_parity_232->currentIndex(), 2);
-    QCOMPARE(ui->comboBox_flow_232->currentIndex(), 1);
-    QVERIFY(ui->checkBox_dcd_232->isChecked());
-    QVERIFY(!ui->checkBox_dsr_232->isChecked());
-    QVERIFY(!ui->checkBox_cts_232->isChecked());
-    QVERIFY(ui->checkBox_ring_232->isChecked());
+    QVERIFY_FORM_VALUES(filled(w));
+    QCOMPARE(w.ui->stackedWidget_csd_interfaces->currentIndex(), 0);
+    QCOMPARE(w.ui->stackedWidget_interfaces_server->currentIndex(), 0);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The CSD, watchdog and SMS sections end to end: the simulated modem, a
 // settings file, the appliers' odd values, the enabling rules and the mark.
 #include "section_rig.h"
+#include "form_values.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -12,39 +13,22 @@
 namespace {
 
 // A form far from the factory values of every key of the three sections.
-void fill(MainWindow &w)
+form_values filled(MainWindow &w)
 {
     auto *ui = w.ui;
-    set_on(ui->checkBox_csd_enable, true);
-    set_on(ui->checkBox_phone_number_any, false);
-    ui->comboBox_phone_number_csd->setCurrentIndex(13);
-    ui->comboBox_csd_protocol_type->setCurrentIndex(7);
-    ui->comboBox_csd_interface->setCurrentIndex(2);
-    ui->lineEdit_wdt_interval->setValue(100);
-    ui->comboBox_phone_group_reboot->setCurrentIndex(9);
-    set_on(ui->checkBox_sms_add_time, true);
-    set_on(ui->checkBox_add_sms_counter, false);
-    set_on(ui->checkBox_add_extention_for_gpio, true);
-    ui->lineEdit_sms_resending_timeout->setValue(42);
-    ui->lineEdit_sms_text->setText(QString::fromUtf8("Котёл %1 ok"));
+    form_values v;
+    v(ui->checkBox_csd_enable, true)(ui->checkBox_phone_number_any, false)
+        (ui->comboBox_phone_number_csd, 13)(ui->comboBox_csd_protocol_type, 7)
+        (ui->comboBox_csd_interface, 2)(ui->lineEdit_wdt_interval, 100)
+        (ui->comboBox_phone_group_reboot, 9)(ui->checkBox_sms_add_time, true)
+        (ui->checkBox_add_sms_counter, false)(ui->checkBox_add_extention_for_gpio, true)
+        (ui->lineEdit_sms_resending_timeout, 42)
+        (ui->lineEdit_sms_text, QString::fromUtf8("Котёл %1 ok"));
+    return v;
 }
 
-void compare_with_filled(MainWindow &w)
-{
-    auto *ui = w.ui;
-    QVERIFY(ui->checkBox_csd_enable->isChecked());
-    QVERIFY(!ui->checkBox_phone_number_any->isChecked());
-    QCOMPARE(ui->comboBox_phone_number_csd->currentIndex(), 13);
-    QCOMPARE(ui->comboBox_csd_protocol_type->currentIndex(), 7);
-    QCOMPARE(ui->comboBox_csd_interface->currentIndex(), 2);
-    QCOMPARE(ui->lineEdit_wdt_interval->value(), 100);
-    QCOMPARE(ui->comboBox_phone_group_reboot->currentIndex(), 9);
-    QVERIFY(ui->checkBox_sms_add_time->isChecked());
-    QVERIFY(!ui->checkBox_add_sms_counter->isChecked());
-    QVERIFY(ui->checkBox_add_extention_for_gpio->isChecked());
-    QCOMPARE(ui->lineEdit_sms_resending_timeout->value(), 42);
-    QCOMPARE(ui->lineEdit_sms_text->text(), QString::fromUtf8("Котёл %1 ok"));
-}
+void fill(MainWindow &w) { filled(w).apply(); }
+void compare_with_filled(MainWindow &w) { QVERIFY_FORM_VALUES(filled(w)); }
 
 } // namespace
 

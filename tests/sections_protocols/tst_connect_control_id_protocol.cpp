@@ -2,6 +2,7 @@
 // modem, a settings file, the appliers' odd values, the enabling rules, the
 // raw-text guards and the mark.
 #include "section_rig.h"
+#include "form_values.h"
 #include "snapshot.h"
 
 #include <QComboBox>
@@ -20,57 +21,35 @@ namespace {
 const QString ascii_id = QStringLiteral("ID @01 boiler");
 const QString utf8_id = QString::fromUtf8("ID @01 Котёл");
 
-void fill(MainWindow &w, const QString &id_text)
+form_values filled(MainWindow &w, const QString &id_text)
 {
     auto *ui = w.ui;
-    set_on(ui->checkBox_ping_ipp1, true);
-    set_on(ui->checkBox_ping_ipp2, false);
-    ui->lineEdit_ping_ip1->setText("monitor.example.net:8080");
-    ui->lineEdit_ping_ip2->clear();
-    ui->spinBox_connect_check_interval->setValue(17);
-    ui->spinBox_connect_attempt_interval->setValue(200);
-    set_on(ui->checkBox_disconnect_interval_send_sms, true);
-    ui->comboBox_phone_disconnect_interval_send_sms->setCurrentIndex(13);
-    ui->spinBox_disconnect_interval_send_sms->setValue(45);
-    ui->lineEdit_zelvo_protocol_password->setText("s3cr3t-Pw");
-    set_on(ui->checkBox_enable_id_protocol, true);
-    set_on(ui->checkBox_wait_server_msg, true);
-    ui->radioButton_id_server_custom_string->click();
-    ui->radioButton_wait_server_msg_first_id->click();
-    ui->lineEdit_id_protocol->setText(id_text);
-    ui->lineEdit_id_server_string->setText("HELLO, modem");
-    set_on(ui->checkBox_enable_keep_alive, true);
-    ui->spinBox_period_send_keep_alive_mm->setValue(59);
-    ui->spinBox_period_send_keep_alive_ss->setValue(59);
-    ui->lineEdit_keep_alive_text->setText("ping $01");
+    form_values v;
+    v(ui->checkBox_ping_ipp1, true)(ui->checkBox_ping_ipp2, false)
+        (ui->lineEdit_ping_ip1, "monitor.example.net:8080")(ui->lineEdit_ping_ip2, "")
+        (ui->spinBox_connect_check_interval, 17)(ui->spinBox_connect_attempt_interval, 200)
+        (ui->checkBox_disconnect_interval_send_sms, true)
+        (ui->comboBox_phone_disconnect_interval_send_sms, 13)
+        (ui->spinBox_disconnect_interval_send_sms, 45)
+        (ui->lineEdit_zelvo_protocol_password, "s3cr3t-Pw")
+        (ui->checkBox_enable_id_protocol, true)(ui->checkBox_wait_server_msg, true)
+        (ui->radioButton_id_server_custom_string, true)(ui->radioButton_wait_server_msg_first_id, true)
+        (ui->lineEdit_id_protocol, id_text)(ui->lineEdit_id_server_string, "HELLO, modem")
+        (ui->checkBox_enable_keep_alive, true)
+        (ui->spinBox_period_send_keep_alive_mm, 59)(ui->spinBox_period_send_keep_alive_ss, 59)
+        (ui->lineEdit_keep_alive_text, "ping $01");
+    return v;
 }
+
+void fill(MainWindow &w, const QString &id_text) { filled(w, id_text).apply(); }
 
 void compare_with_filled(MainWindow &w, const QString &id_text)
 {
     auto *ui = w.ui;
-    QVERIFY(ui->checkBox_ping_ipp1->isChecked());
-    QVERIFY(!ui->checkBox_ping_ipp2->isChecked());
+    QVERIFY_FORM_VALUES(filled(w, id_text));
     QVERIFY(ui->lineEdit_ping_ip1->isEnabled());
     QVERIFY(!ui->lineEdit_ping_ip2->isEnabled());
-    QCOMPARE(ui->lineEdit_ping_ip1->text(), QString("monitor.example.net:8080"));
-    QCOMPARE(ui->lineEdit_ping_ip2->text(), QString());
-    QCOMPARE(ui->spinBox_connect_check_interval->value(), 17);
-    QCOMPARE(ui->spinBox_connect_attempt_interval->value(), 200);
-    QVERIFY(ui->checkBox_disconnect_interval_send_sms->isChecked());
-    QCOMPARE(ui->comboBox_phone_disconnect_interval_send_sms->currentIndex(), 13);
-    QCOMPARE(ui->spinBox_disconnect_interval_send_sms->value(), 45);
-    QCOMPARE(ui->lineEdit_zelvo_protocol_password->text(), QString("s3cr3t-Pw"));
-    QVERIFY(ui->checkBox_enable_id_protocol->isChecked());
-    QVERIFY(ui->checkBox_wait_server_msg->isChecked());
-    QVERIFY(ui->radioButton_id_server_custom_string->isChecked());
-    QVERIFY(ui->radioButton_wait_server_msg_first_id->isChecked());
-    QCOMPARE(ui->lineEdit_id_protocol->text(), id_text);
-    QCOMPARE(ui->lineEdit_id_server_string->text(), QString("HELLO, modem"));
     QVERIFY(ui->lineEdit_id_server_string->isEnabled());
-    QVERIFY(ui->checkBox_enable_keep_alive->isChecked());
-    QCOMPARE(ui->spinBox_period_send_keep_alive_mm->value(), 59);
-    QCOMPARE(ui->spinBox_period_send_keep_alive_ss->value(), 59);
-    QCOMPARE(ui->lineEdit_keep_alive_text->text(), QString("ping $01"));
     QVERIFY(ui->lineEdit_keep_alive_text->isEnabled());
 }
 
