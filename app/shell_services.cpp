@@ -1,6 +1,5 @@
-// Defaults of the services the shell calls. Where a subsystem has not
-// brought its service yet, the default is a stand-in that does only what
-// can be done without it and never reports work it has not done.
+// The services the shell calls, each joined to the member that does the
+// work; tests replace single entries to watch or steer the shell.
 #include "shell_services.h"
 
 #include "add_operator_class.h"
