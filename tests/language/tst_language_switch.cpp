@@ -1,0 +1,295 @@
+// The language button: a switch shows what a fresh start in that language
+// shows, keeps every value of the form, and a catalogue that does not load
+// changes nothing.
+#include "language.h"
+#include "language_fixture.h"
+#include "translucent_window.h"
+#include "ui_mainwindow.h"
+
+#include <QScrollBar>
+#include <QTextEdit>
+#include <QtTest>
+
+using namespace language_fixture;
+
+namespace {
+
+// Stands for a start-up catalogue: it translates one probe text only.
+class probe_translator : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        return QByteArray(context) == "probe" && QByteArray(source) == "text" ? QStringLiteral("start-up")
+                                                                            : QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
+// Long lists of differences are cut in a failure message: each goes to the
+// output on its own line as well.
+QString report(const QString &step, const QString &diff)
+{
+    if (diff.isEmpty())
+        return QString();
+    for (const QString &line : diff.split('\n'))
+        qWarning().noquote() << step << line;
+    return step + ": the window differs from a fresh start (lines above)";
+}
+
+QString log_text(MainWindow &w)
+{
+    return w.ui->textEdit_logs->toPlainText();
+}
+
+} // namespace
+
+class tst_language_switch : public QObject
+{
+    Q_OBJECT
+
+    QMap<QString, QString> fresh_ru, fresh_en;
+
+private slots:
+    void initTestCase()
+    {
+        Q_INIT_RESOURCE(images);
+        QVERIFY2(QFile::exists(built_catalogue("en")) && QFile::exists(built_catalogue("ru")),
+                 "the build's catalogues are missing");
+        {
+            started_window ru("ru");
+            QCOMPARE(ru.window->language, QString("ru"));
+            fresh_ru = shown(ru.window.get());
+        }
+        {
+            started_window en("en");
+            QCOMPARE(en.window->language, QString("en"));
+            fresh_en = shown(en.window.get());
+        }
+        // the two starts differ in their words, or the comparisons below prove nothing
+        QCOMPARE(fresh_ru.value("centralWidget/stackedWidget_main/page_settings/stackedWidget_settings/page_sim/"
+                                "groupBox_sim1_settings/label_operator_sim1.text"),
+                 QString("Профиль оператора:"));
+        QCOMPARE(fresh_en.value("centralWidget/stackedWidget_main/page_settings/stackedWidget_settings/page_sim/"
+                                "groupBox_sim1_settings/label_operator_sim1.text"),
+                 QString("Operator profile:"));
+    }
+
+    // ru -> en -> ru: each step shows what a fresh start in that language
+    // shows, widget by widget (texts, lists, indexes, values, states).
+    void switch_shows_what_a_fresh_start_shows()
+    {
+        started_window s("ru");
+        MainWindow &w = *s.window;
+        w.ui->pushButton_change_language->click();
+        QCOMPARE(w.language, QString("en"));
+        QString diff = differences(fresh_en, shown(&w));
+        QVERIFY2(diff.isEmpty(), qPrintable(report("ru -> en", diff)));
+        w.ui->pushButton_change_language->click();
+        QCOMPARE(w.language, QString("ru"));
+        diff = differences(fresh_ru, shown(&w));
+        QVERIFY2(diff.isEmpty(), qPrintable(report("en -> ru", diff)));
+    }
+
+    void english_start_switches_to_russian()
+    {
+        started_window s("en");
+        s.window->ui->pushButton_change_language->click();
+        const QString diff = differences(fresh_ru, shown(s.window.get()));
+        QVERIFY2(diff.isEmpty(), qPrintable(report("en -> ru", diff)));
+    }
+
+    // One translator at a time: the start-up one is gone once the window's
+    // own is installed, so no text can come from the previous language.
+    void start_up_translator_is_replaced()
+    {
+        folder_with_catalogues folder("ru");
+        probe_translator start_up;
+        install_translator(&start_up);
+        {
+            MainWindow w;
+            QCOMPARE(QCoreApplication::translate("probe", "text"), QString("start-up"));
+            w.ui->pushButton_change_language->click();
+            QCOMPARE(QCoreApplication::translate("probe", "text"), QString("text"));
+            QCOMPARE(installed_translator(), w.translator);
+            QVERIFY(!w.translator->isEmpty());
+        }
+        install_translator(nullptr);
+    }
+
+    // Every list of the form at its last item and every kept field holding
+    // a text of its own: after two switches all of it is there again, except
+    // the algorithm and event lists that their deciding list does not use.
+    void values_of_the_form_are_kept()
+    {
+        started_window s("ru");
+        MainWindow &w = *s.window;
+        const QList<QComboBox *> boxes = w.ui->centralWidget->findChildren<QComboBox *>();
+        for (QComboBox *box : boxes)
+            box->setCurrentIndex(box->count() - 1);
+        // inputs on GPIO 1, events of the SIM group in row 1 and of the GPIO group in row 2
+        w.ui->comboBox_direction_gpio1->setCurrentIndex(0);
+        w.ui->comboBox_schedule_event_type_1->setCurrentIndex(0);
+        w.ui->comboBox_schedule_event_type_2->setCurrentIndex(4);
+
+        int n = 0;
+        QMap<QString, QString> texts;
+        for (const kept_field &f : kept_fields()) {
+            if (f.kind != kept_field::text)
+                continue;
+            auto *edit = w.findChild<QLineEdit *>(f.name);
+            QVERIFY2(edit, qPrintable(f.name));
+            const QString value = QString::number(1000 + ++n);
+            edit->setText(value);
+            texts.insert(f.name, value);
+        }
+        w.append_log("first line <b>not bold</b>");
+        w.append_log("second line");
+        w.ui->pushButton_write_settings->setChecked(true);
+
+        QMap<QString, int> expected;
+        for (QComboBox *box : boxes)
+            expected.insert(box->objectName(), box->currentIndex());
+        for (int gpio = 1; gpio <= 3; ++gpio) {
+            const bool input = w.findChild<QComboBox *>(QString("comboBox_direction_gpio%1").arg(gpio))->currentIndex() == 0;
+            expected[QString("comboBox_gpio%1_oper_alg_%2").arg(gpio).arg(input ? "out" : "in")] = 0;
+        }
+        const QStringList params{"comboBox_schedule_event_sim_%1", "comboBox_schedule_server_number_on_%1",
+                                 "comboBox_schedule_server_number_off_%1", "", "comboBox_schedule_event_gpio_%1"};
+        for (int row = 1; row <= 30; ++row) {
+            const int group = w.findChild<QComboBox *>(QString("comboBox_schedule_event_type_%1").arg(row))->currentIndex();
+            for (int g = 0; g < params.size(); ++g)
+                if (g != group && !params[g].isEmpty())
+                    expected[params[g].arg(row)] = 0;
+        }
+        const QString log = log_text(w);
+
+        w.ui->pushButton_change_language->click();
+        w.ui->pushButton_change_language->click();
+
+        QStringList wrong;
+        for (QComboBox *box : boxes)
+            if (box->currentIndex() != expected.value(box->objectName()))
+                wrong << QString("%1 at %2, not %3").arg(box->objectName()).arg(box->currentIndex())
+                             .arg(expected.value(box->objectName()));
+        for (auto it = texts.cbegin(); it != texts.cend(); ++it)
+            if (w.findChild<QLineEdit *>(it.key())->text() != it.value())
+                wrong << QString("%1 reads %2").arg(it.key(), w.findChild<QLineEdit *>(it.key())->text());
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join('\n')));
+        QCOMPARE(log_text(w), log);
+        QVERIFY(w.ui->pushButton_write_settings->isChecked());
+        QScrollBar *bar = w.ui->textEdit_logs->verticalScrollBar();
+        QCOMPARE(bar->value(), bar->maximum());
+    }
+
+    // No list handler sees an emptied list on the way (index -1).
+    void no_list_reports_an_empty_list()
+    {
+        started_window s("ru");
+        MainWindow &w = *s.window;
+        QStringList seen;
+        for (QComboBox *box : w.ui->centralWidget->findChildren<QComboBox *>())
+            connect(box, QOverload<int>::of(&QComboBox::currentIndexChanged), &w, [box, &seen](int i) {
+                if (i < 0)
+                    seen << box->objectName();
+            });
+        w.ui->pushButton_change_language->click();
+        QVERIFY2(seen.isEmpty(), qPrintable(seen.join(' ')));
+    }
+
+    void timers_and_window_after_a_switch_data()
+    {
+        QTest::addColumn<bool>("plot");
+        QTest::newRow("plot off") << false;
+        QTest::newRow("plot on") << true;
+    }
+
+    void timers_and_window_after_a_switch()
+    {
+        QFETCH(bool, plot);
+        started_window s("ru");
+        MainWindow &w = *s.window;
+        w.ui->pushButton_enable_csq_plot->setChecked(plot);
+        w.ui->pushButton_change_language->click();
+        QVERIFY(w.search_device_timer->isActive());
+        QCOMPARE(w.search_device_timer->interval(), 500);
+        QCOMPARE(w.csq_timer->isActive(), plot);
+        if (plot)
+            QCOMPARE(w.csq_timer->interval(), 3000);
+        QVERIFY(w.window_movable);
+        QVERIFY(!w.retranslating);
+        QVERIFY(!w.wait_overlay->isVisible());
+    }
+
+    // A catalogue that is not there, or does not load, switches nothing and
+    // says so in the log.
+    void catalogue_that_does_not_load_changes_nothing_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::newRow("none installed") << "remove before start";
+        QTest::newRow("removed while running") << "remove after start";
+        QTest::newRow("not a catalogue") << "garbage";
+    }
+
+    void catalogue_that_does_not_load_changes_nothing()
+    {
+        QFETCH(QString, damage);
+        folder_with_catalogues folder("ru");
+        const QString en_file = QFileInfo(built_catalogue("en")).fileName();
+        const QString en_path = folder.path("/" + en_file);
+        if (damage == "remove before start")
+            QVERIFY(QFile::remove(en_path));
+        if (damage == "garbage") {
+            QFile f(en_path);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write("not a catalogue");
+        }
+        auto start_up = start_up_translator(folder);
+        {
+            MainWindow w;
+            if (damage == "remove after start")
+                QVERIFY(QFile::remove(en_path));
+            w.ui->comboBox_baud_rate_485->setCurrentIndex(7);
+            const QMap<QString, QString> before = shown(&w);
+            const QString log = log_text(w);
+            QTranslator *const own = w.translator;
+
+            w.ui->pushButton_change_language->click();
+
+            QCOMPARE(w.language, QString("ru"));
+            QCOMPARE(w.translator, own);
+            QCOMPARE(installed_translator(), start_up.get());
+            const QString diff = differences(before, shown(&w));
+            QVERIFY2(diff.isEmpty(), qPrintable(diff));
+            const QString added = log_text(w).mid(log.size());
+            QVERIFY2(added.contains("Language not switched"), qPrintable(added));
+            QVERIFY(w.window_movable);
+        }
+        install_translator(nullptr);
+    }
+
+    // Every value the switch keeps names a widget of its kind, once, in the
+    // order of the pages.
+    void kept_fields_name_the_form()
+    {
+        started_window s("ru");
+        QSet<QString> names;
+        for (const kept_field &f : kept_fields()) {
+            QVERIFY2(!names.contains(f.name), qPrintable(f.name));
+            names.insert(f.name);
+            QWidget *widget = s.window->ui->centralWidget->findChild<QWidget *>(f.name);
+            QVERIFY2(widget, qPrintable(f.name));
+            if (f.kind == kept_field::list)
+                QVERIFY2(qobject_cast<QComboBox *>(widget), qPrintable(f.name));
+            else
+                QVERIFY2(qobject_cast<QLineEdit *>(widget), qPrintable(f.name));
+            if (!f.decider.isEmpty())
+                QVERIFY2(names.contains(f.decider), qPrintable(f.name + " before its decider"));
+        }
+        QCOMPARE(kept_fields().first().name, QString("lineEdit_device_name"));
+        QCOMPARE(kept_fields().last().name, QString("build_version"));
+    }
+};
+
+QTEST_MAIN(tst_language_switch)
+#include "tst_language_switch.moc"
