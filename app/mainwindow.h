@@ -347,15 +347,104 @@ public:
 
     // ---- Connection control (sections/connect_control.cpp, behaviour/protocols.cpp) ----
 public:
+    // Limits and input guards of the host fields (construction).
+    void setup_connect_control_page();
+    QString form_connection_control_commands();
+    void apply_connect_control_settings();
+public slots:
+    void on_checkBox_ping_ipp1_clicked(bool checked);
+    void on_checkBox_ping_ipp2_clicked(bool checked);
+    void on_checkBox_disconnect_interval_send_sms_clicked(bool checked);
 
     // ---- ID protocol (sections/id_protocol.cpp, behaviour/protocols.cpp) ----
 public:
+    // Limits and input guards of the text fields (construction).
+    void setup_id_protocol_page();
+    QString form_id_protocol_commands();
+    void apply_id_settings();
+public slots:
+    void on_checkBox_enable_id_protocol_clicked(bool checked);
+    void on_checkBox_enable_keep_alive_clicked(bool checked);
+    void on_checkBox_wait_server_msg_clicked(bool checked);
+    void on_radioButton_id_server_custom_string_clicked(bool checked);
+    void on_radioButton_id_server_any_string_clicked(bool checked);
 
     // ---- GPIO and ADC, panel folds (sections/gpio.cpp, behaviour/gpio.cpp, app/panel_folds.cpp) ----
 public:
+    QString form_gpio_commands();
+    void apply_gpio_settings();
+    void write_adc_settings();
+
+    // Folds (unfold false) or unfolds panel `number` of the page "gpio" (1
+    // to 4) or "wait" (1 to 6, the server panel 6), animated and waited
+    // for; at once, without waiting or touching the port activity, while
+    // values are applied (busy).
+    void fold_panel(const QString &page, int number, bool unfold);
+    // Re-sizes an unfolded GPIO panel to the height of what it now shows
+    // (grow: the taller one) and moves the panels below along; returns once
+    // they are there. A folded panel is left alone.
+    void animate_gpio_fold(QWidget *panel, bool grow);
+    // Fits the page's scroll content to its panels and scrolls so the panel
+    // at `panel_y` stays in view.
+    void resize_fold_area(const QString &page, int panel_y, bool unfolding, int panel_number);
+    // Every GPIO panel folded at its resting place, without animation.
+    void collapse_gpio_panels();
+    void place_gpio_panels_at_rest();
+    // Folds GPIO panel `number` (1 to 4) when it is unfolded, as its
+    // button's click would.
+    void fold_open_gpio_panel(int number);
+
+private:
+    // Line indexes from 0 (GPIO 1); output 4 is line 3.
+    void gpio_direction_changed(int line, int index);
+    void gpio_input_algorithm_changed(int line, int index);
+    void gpio_output_algorithm_changed(int line, int index);
+    void gpio_output_type_changed(int line, int index);
+    void gpio_sms_switch_clicked(int line, bool checked);
+    void refit_gpio_area(int line, bool forward = true);
+
+public slots:
+    void on_pushButton_fold_unfold_gpio1_clicked(bool checked);
+    void on_pushButton_fold_unfold_gpio2_clicked(bool checked);
+    void on_pushButton_fold_unfold_gpio3_clicked(bool checked);
+    void on_pushButton_fold_unfold_gpio4_clicked(bool checked);
+    void on_pushButton_fold_unfold_wait_1_clicked(bool checked);
+    void on_pushButton_fold_unfold_wait_2_clicked(bool checked);
+    void on_pushButton_fold_unfold_wait_3_clicked(bool checked);
+    void on_pushButton_fold_unfold_wait_4_clicked(bool checked);
+    void on_pushButton_fold_unfold_wait_5_clicked(bool checked);
+    void on_pushButton_fold_unfold_wait_server_clicked(bool checked);
+
+    void on_comboBox_direction_gpio1_currentIndexChanged(int index);
+    void on_comboBox_direction_gpio2_currentIndexChanged(int index);
+    void on_comboBox_direction_gpio3_currentIndexChanged(int index);
+    void on_comboBox_gpio1_oper_alg_in_currentIndexChanged(int index);
+    void on_comboBox_gpio2_oper_alg_in_currentIndexChanged(int index);
+    void on_comboBox_gpio3_oper_alg_in_currentIndexChanged(int index);
+    void on_comboBox_gpio1_oper_alg_out_currentIndexChanged(int index);
+    void on_comboBox_gpio2_oper_alg_out_currentIndexChanged(int index);
+    void on_comboBox_gpio3_oper_alg_out_currentIndexChanged(int index);
+    void on_comboBox_gpio4_oper_alg_out_currentIndexChanged(int index);
+    void on_comboBox_output_type_gpio1_currentIndexChanged(int index);
+    void on_comboBox_output_type_gpio2_currentIndexChanged(int index);
+    void on_comboBox_output_type_gpio3_currentIndexChanged(int index);
+    void on_comboBox_output_type_gpio4_currentIndexChanged(int index);
+    void on_checkBox_enable_sms_gpio1_clicked(bool checked);
+    void on_checkBox_enable_sms_gpio2_clicked(bool checked);
+    void on_checkBox_enable_sms_gpio3_clicked(bool checked);
+    void on_pushButton_pulse_counter_gpio1_reset_clicked();
+    void on_pushButton_pulse_counter_gpio2_reset_clicked();
+    void on_pushButton_pulse_counter_gpio3_reset_clicked();
+    void on_comboBox_adc_voltage_current_currentIndexChanged(int index);
 
     // ---- COM ports (sections/ports.cpp, behaviour/ports.cpp) ----
 public:
+    // Keeps the two CSD interface lists in step (construction).
+    void setup_com_page();
+    QString form_ports_commands();
+    void apply_com_settings();
+public slots:
+    void on_checkBox_parallel_mode_clicked(bool checked);
 
     // ---- Timed events and their rows (sections/events.cpp, behaviour/event_rows.cpp, dialogs/schedule.*) ----
 public:
@@ -442,6 +531,25 @@ public slots:
 
     // ---- Wait mode and the device clock (sections/wait_mode.cpp, behaviour/wait_mode.cpp) ----
 public:
+    QString form_wait_commands();
+    void apply_wait_settings();
+    void apply_wait_call_settings();
+public slots:
+    void on_checkBox_wait_interval_clicked(bool checked);
+    void on_checkBox_wait_on_call_1_clicked(bool checked);
+    void on_checkBox_wait_on_call_2_clicked(bool checked);
+    void on_checkBox_wait_on_call_3_clicked(bool checked);
+    void on_checkBox_wait_on_call_4_clicked(bool checked);
+    void on_checkBox_wait_on_call_5_clicked(bool checked);
+    void on_checkBox_wait_on_call_server_clicked(bool checked);
+    void on_checkBox_wait_off_call_1_clicked(bool checked);
+    void on_checkBox_wait_off_call_2_clicked(bool checked);
+    void on_checkBox_wait_off_call_3_clicked(bool checked);
+    void on_checkBox_wait_off_call_4_clicked(bool checked);
+    void on_checkBox_wait_off_call_5_clicked(bool checked);
+    void on_checkBox_wait_off_call_server_clicked(bool checked);
+    void on_timeEdit_current_time_hh_editingFinished();
+    void on_timeEdit_current_time_mm_editingFinished();
 
     // ---- Signal monitor, firmware upload, update hand-shake, log recording (modem/window/) ----
 public:

@@ -1,6 +1,7 @@
 #include "plain_keys.h"
 
 #include "mainwindow.h"
+#include "settings_codec.h"
 #include "settings_prompts.h"
 #include "settings_values.h"
 #include "ui_mainwindow.h"
@@ -128,6 +129,13 @@ std::vector<snapshot_entry> plain_snapshot_items(const plain_table &rows)
     for (const plain_key &row : rows) {
         if (row.snapshot_key.isEmpty())
             continue;
+        if (row.compared_while) {
+            plain_key plain = row;
+            plain.compared_while = nullptr;
+            for (const snapshot_entry &e : plain_snapshot_items({plain}))
+                items.push_back(e.when(row.compared_while));
+            continue;
+        }
         const auto widget = row.widget;
         const QString &key = row.snapshot_key;
         if (row.item == plain_item::shown_text) {
@@ -190,6 +198,18 @@ void set_switch(QAbstractButton *button, bool on)
         button->click();
 }
 
+void emit_switch(QAbstractButton *button, bool on)
+{
+    emit button->clicked(on);
+    button->setChecked(on);
+}
+
+QString before_comma(const QString &value)
+{
+    const int comma = value.indexOf(QLatin1Char(','));
+    return comma < 0 ? value : value.left(comma);
+}
+
 void set_list_index(MainWindow &w, QComboBox *list, int index, const QString &key)
 {
     if (index < 0 || index >= list->count())
@@ -221,6 +241,24 @@ void guard_raw_text(QLineEdit *edit)
     if (dynamic_cast<const raw_text_validator *>(edit->validator()))
         return;
     edit->setValidator(new raw_text_validator(edit->validator(), edit));
+}
+
+void limit_raw_text(QLineEdit *edit, const QString &key, int suffix)
+{
+    const int room = settings_codec::max_command_length - 1 - int(qstrlen("at$=")) - key.size() - suffix;
+    if (edit->maxLength() > room)
+        edit->setMaxLength(room);
+}
+
+void guard_raw_texts(MainWindow &w, const plain_table &rows)
+{
+    for (const plain_key &row : rows) {
+        if (row.kind != plain_kind::text)
+            continue;
+        QLineEdit *edit = widget_as<QLineEdit>(w, row);
+        guard_raw_text(edit);
+        limit_raw_text(edit, row.key);
+    }
 }
 
 bool set_raw_text(MainWindow &w, QLineEdit *edit, const QString &text, const QString &key, bool secret)
