@@ -242,7 +242,8 @@ void MainWindow::retranslate_all()
             box->setCurrentIndex(index);
     }
     wait_ms(100);
-
+    // one layout of the GPIO page, whatever the handlers above did to it
+    collapse_gpio_panels();
     style_connection_buttons();
 
     warning_dialog->retranslate();
