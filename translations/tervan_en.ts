@@ -2548,6 +2548,14 @@ On all questions you can contact our technical support.</translation>
 (Modem is not connected)</translation>
     </message>
     <message>
+        <source>Read settings from modem</source>
+        <translation>Read settings from modem</translation>
+    </message>
+    <message>
+        <source>Write settings to modem</source>
+        <translation>Write settings to modem</translation>
+    </message>
+    <message>
         <source>Settings were not written</source>
         <translation>Settings were not written</translation>
     </message>
@@ -2626,14 +2634,6 @@ On all questions you can contact our technical support.</translation>
 Go to operator selection?</source>
         <translation>The operator profile is not configured.
 Go to operator selection?</translation>
-    </message>
-    <message>
-        <source>Read settings from modem</source>
-        <translation>Read settings from modem</translation>
-    </message>
-    <message>
-        <source>Write settings to modem</source>
-        <translation>Write settings to modem</translation>
     </message>
     <message>
         <source>WARNING:

@@ -122,7 +122,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>No data</source>
-        <translation>Нет данных</translation>
+        <translation>н/д</translation>
     </message>
     <message>
         <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
@@ -192,7 +192,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Update software</source>
-        <translation>Обновить прошивку</translation>
+        <translation>Обновить ПО</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Настройки SIM-карты в верхнем лотке.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -260,7 +260,8 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Main SIM card return interval, min</source>
-        <translation>Интервал возврата на основную SIM, мин</translation>
+        <translation>Интервал возврата
+на основную SIM, мин</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;При ошибке соединения модем продолжает попытки подключиться к серверу с основной SIM-картой.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Когда заданное здесь время истечёт, модем прекращает попытки с основной SIM-картой и переходит на резервную.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -697,7 +698,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Direction:</source>
-        <translation>Направление:</translation>
+        <translation>Режим:</translation>
     </message>
     <message>
         <source>In</source>
@@ -868,7 +869,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Pulse width
 (hh:mm:ss:ms)</source>
-        <translation>Длительность импульса
+        <translation>Длит. импульса
 (чч:мм:сс:мс)</translation>
     </message>
     <message>
@@ -977,7 +978,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>RESET COUNTER</source>
-        <translation>СБРОСИТЬ СЧЕТЧИК</translation>
+        <translation>СБРОС СЧЕТЧИКА</translation>
     </message>
     <message>
         <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
@@ -1825,11 +1826,11 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Phone No</source>
-        <translation>Номер телефона</translation>
+        <translation>Телефон</translation>
     </message>
     <message>
         <source>Enter phone number</source>
-        <translation>Введите номер телефона</translation>
+        <translation>Введите номер</translation>
     </message>
     <message>
         <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
@@ -2201,7 +2202,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Switch to wait mode on&lt;/p&gt;&lt;p&gt;date absence interval, min:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Переход в ждущий режим при&lt;/p&gt;&lt;p&gt;отсутствии данных, мин:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Ждущий режим при&lt;/p&gt;&lt;p&gt;отсутствии данных, мин:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Модем переходит в ждущий режим, когда в потоке данных встречается заданная последовательность символов.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -2437,13 +2438,15 @@ User guide</translation>
         <source>    Our specialists are always ready to answer your questions, help in
 installation, adjustment and elimination of problem situations when using Zelvo equipment.
 On all questions you can contact our technical support.</source>
-        <translation>    Наши специалисты всегда готовы ответить на ваши вопросы, помочь в
-установке, настройке и устранении проблемных ситуаций при работе с оборудованием Zelvo.
-По всем вопросам вы можете обратиться в нашу техническую поддержку.</translation>
+        <translation>    Наши специалисты всегда готовы ответить на ваши вопросы,
+помочь в установке, настройке и устранении проблемных ситуаций
+при работе с оборудованием Zelvo. По всем вопросам вы можете
+обратиться в нашу техническую поддержку.</translation>
     </message>
     <message>
         <source>You can find answers to your questions yourself in our knowledge base.</source>
-        <translation>Ответы на свои вопросы вы можете найти самостоятельно в нашей базе знаний.</translation>
+        <translation>Ответы на свои вопросы вы можете найти
+самостоятельно в нашей базе знаний.</translation>
     </message>
     <message>
         <source>All documentation, drivers and software are available in the download center.</source>
@@ -2558,6 +2561,14 @@ On all questions you can contact our technical support.</source>
 (Modem is not connected)</translation>
     </message>
     <message>
+        <source>Read settings from modem</source>
+        <translation>Считать настройки из модема</translation>
+    </message>
+    <message>
+        <source>Write settings to modem</source>
+        <translation>Записать настройки в модем</translation>
+    </message>
+    <message>
         <source>Settings were not written</source>
         <translation>Settings were not written</translation>
     </message>
@@ -2636,14 +2647,6 @@ On all questions you can contact our technical support.</source>
 Go to operator selection?</source>
         <translation>The operator profile is not configured.
 Go to operator selection?</translation>
-    </message>
-    <message>
-        <source>Read settings from modem</source>
-        <translation>Считать настройки из модема</translation>
-    </message>
-    <message>
-        <source>Write settings to modem</source>
-        <translation>Записать настройки в модем</translation>
     </message>
     <message>
         <source>WARNING:
