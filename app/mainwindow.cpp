@@ -80,6 +80,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     add_event_button = new class add_event_button(this);
     warning_dialog = new warning_class(this);
     access_settings_dialog = new access_settings(this);
+    access_settings_dialog->parallel_mode_switch = ui->checkBox_parallel_mode;
 
     add_event_button->hide();
     overlay->close();

@@ -2,6 +2,7 @@
 
 #include "mainwindow.h"
 #include "settings_codec.h"
+#include "settings_codec.h"
 #include "settings_prompts.h"
 #include "settings_values.h"
 #include "ui_mainwindow.h"
@@ -11,6 +12,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QSpinBox>
+#include <QTextCodec>
 #include <QValidator>
 
 namespace {
@@ -77,7 +79,7 @@ bool send_plain(MainWindow &w, const plain_key &row)
 
 void apply_plain(MainWindow &w, const plain_key &row)
 {
-    apply_plain_value(w, row, key_value(w, row.key));
+    apply_plain_value(w, row, row.kind == plain_kind::text ? raw_text_value(w, row.key) : key_value(w, row.key));
 }
 
 void apply_plain_value(MainWindow &w, const plain_key &row, const QString &value)
@@ -185,6 +187,27 @@ QString key_record(MainWindow &w, const QString &key, const QString &value)
 QString key_value(MainWindow &w, const QString &key)
 {
     return w.get_command_value(QStringLiteral("at$") + key + QLatin1Char('='));
+}
+
+QString raw_text_value(MainWindow &w, const QString &key)
+{
+    const QString file_key = QStringLiteral("at$") + key + QLatin1Char('=');
+    if (!w.parse_modem_reply)
+        return w.get_command_value(file_key);
+    const settings_codec::reply_value reply = settings_codec::find_reply_value(w.last_answer, file_key);
+    if (reply.status != settings_codec::reply_status::found)
+        return w.get_command_value(file_key);  // its own log line for a missing answer
+    // Control characters are refused by whoever applies the text.
+    return utf8_or_latin1(reply.value.toLatin1());
+}
+
+QString utf8_or_latin1(const QByteArray &bytes)
+{
+    QTextCodec::ConverterState state;
+    const QString text = QTextCodec::codecForName("UTF-8")->toUnicode(bytes.constData(), bytes.size(), &state);
+    if (state.invalidChars > 0 || state.remainingChars > 0)
+        return QString::fromLatin1(bytes);
+    return text;
 }
 
 QString flag_text(bool on)

@@ -85,6 +85,12 @@ QString key_record(MainWindow &w, const QString &key, const QString &value);
 // The value of "at$" key "=" through the decoder; null when the modem gave none.
 QString key_value(MainWindow &w, const QString &key);
 QString flag_text(bool on);
+// The value of a free text the modem was sent as UTF-8: from a modem answer
+// its bytes are read back as UTF-8 where they form it (the decoder reads
+// answers byte by byte, which would garble or refuse such a text).
+QString raw_text_value(MainWindow &w, const QString &key);
+// Bytes as UTF-8 when they are valid UTF-8, else one character a byte.
+QString utf8_or_latin1(const QByteArray &bytes);
 
 // A switch set the way the appliers set it: clicked only when its state
 // differs, so its clicked reaction runs.

@@ -6,7 +6,6 @@
 
 #include "mainwindow.h"
 #include "plain_keys.h"
-#include "settings_codec.h"
 #include "settings_prompts.h"
 #include "settings_sections.h"
 #include "settings_values.h"
@@ -16,7 +15,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QTextCodec>
 
 namespace wait_mode {
 
@@ -63,11 +61,7 @@ std::array<int, gpio_action_count> gpio_indexes(const QString &value)
 
 QString reply_text(const QByteArray &bytes)
 {
-    QTextCodec::ConverterState state;
-    const QString text = QTextCodec::codecForName("UTF-8")->toUnicode(bytes.constData(), bytes.size(), &state);
-    if (state.invalidChars > 0 || state.remainingChars > 0)
-        return QString::fromLatin1(bytes);
-    return text;
+    return utf8_or_latin1(bytes);
 }
 
 } // namespace wait_mode
@@ -158,17 +152,6 @@ QList<QPair<QString, QString>> wait_values(MainWindow &w)
     return out;
 }
 
-// The codeword's value: from a modem answer as the bytes it was sent as.
-QString word_value(MainWindow &w)
-{
-    const QString key = QStringLiteral("at$wait_word=");
-    if (!w.parse_modem_reply)
-        return w.get_command_value(key);
-    const settings_codec::reply_value reply = settings_codec::find_reply_value(w.last_answer, key);
-    if (reply.status != settings_codec::reply_status::found)
-        return w.get_command_value(key);  // its own log line for a missing answer
-    return reply_text(reply.value.toLatin1());
-}
 
 void apply_period(MainWindow &w, const QString &key, QSpinBox *hours, QSpinBox *minutes)
 {
@@ -292,7 +275,7 @@ void MainWindow::apply_wait_settings()
         set_spin_value(*this, ui->lineEdit_wait_interval, settings_values::number(pause), QStringLiteral("wait_pause"));
     }
 
-    apply_plain_value(*this, word_row(), word_value(*this));
+    apply_plain(*this, word_row());
 
     for (int x = 0; x < group_count; ++x) {
         const group_widgets g = widgets_of(*this, x);
