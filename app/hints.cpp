@@ -2,6 +2,9 @@
 // hint switch in the event filter; the cursors follow this handler.
 #include "mainwindow.h"
 
+#include "access_settings.h"
+#include "add_operator_class.h"
+#include "client_settings.h"
 #include "language.h"
 #include "ui_mainwindow.h"
 
@@ -81,6 +84,11 @@ QStringList hint_labels()
 
 void MainWindow::on_pushButton_switch_hint_clicked(bool checked)
 {
+    add_operator_dialog->set_hint_cursor(checked);
+    access_settings_dialog->set_hint_cursor(checked);
+    for (client_settings *d : client_settings_dialogs)
+        if (d)
+            d->set_hint_cursor(checked);
     const Qt::CursorShape shape = checked ? Qt::WhatsThisCursor : Qt::ArrowCursor;
     const QStringList names = hint_labels();
     const QSet<QString> explained(names.begin(), names.end());

@@ -3,9 +3,13 @@
 // the values the user or the modem put there are kept around them.
 #include "mainwindow.h"
 
+#include "access_settings.h"
+#include "add_operator_class.h"
 #include "app_folder.h"
 #include "catalogues.h"
+#include "client_settings.h"
 #include "language.h"
+#include "schedule.h"
 #include "service_mode_access.h"
 #include "translucent_window.h"
 #include "ui_mainwindow.h"
@@ -246,8 +250,22 @@ void MainWindow::retranslate_all()
     collapse_gpio_panels();
     style_connection_buttons();
 
-    warning_dialog->retranslate();
+    // The window's message dialog, and the one the operator dialog keeps.
+    for (warning_class *d : findChildren<warning_class *>())
+        d->retranslate();
+    add_operator_dialog->retranslate();
     service_mode_dialog->retranslate();
+    access_settings_dialog->retranslate();
+    for (client_settings *d : client_settings_dialogs)
+        if (d)
+            d->retranslate();
+    for (schedule *d : schedule_dialogs)
+        if (d)
+            d->retranslate();
+    // The rows' descriptions in the new language, shown or not.
+    for (size_t n = 0; n < schedule_dialogs.size(); ++n)
+        if (schedule *d = schedule_dialogs[n])
+            ui->lineEdit_schedule_event[n]->setText(d->set_schedule(d->weekday, d->month_day, d->hour, d->minute));
 
     // The form leaves the write button without a tool tip; give both
     // buttons theirs for the connection state at once.

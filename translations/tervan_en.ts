@@ -2636,10 +2636,184 @@ Go to operator selection?</source>
 Go to operator selection?</translation>
     </message>
     <message>
+        <source>The modem cancelled the transfer</source>
+        <translation>The modem cancelled the transfer</translation>
+    </message>
+    <message>
+        <source>The modem did not get ready for the transfer</source>
+        <translation>The modem did not get ready for the transfer</translation>
+    </message>
+    <message>
+        <source>The connection to the modem was lost</source>
+        <translation>The connection to the modem was lost</translation>
+    </message>
+    <message>
+        <source>The modem did not accept a block of the firmware</source>
+        <translation>The modem did not accept a block of the firmware</translation>
+    </message>
+    <message>
+        <source>The modem did not confirm the end of the transfer</source>
+        <translation>The modem did not confirm the end of the transfer</translation>
+    </message>
+    <message>
+        <source>The modem did not accept the firmware</source>
+        <translation>The modem did not accept the firmware</translation>
+    </message>
+    <message>
+        <source>Open firmware file</source>
+        <translation>Open firmware file</translation>
+    </message>
+    <message>
+        <source>tervan</source>
+        <translation>tervan</translation>
+    </message>
+    <message>
+        <source>Firmware download</source>
+        <translation>Firmware download</translation>
+    </message>
+    <message>
+        <source>The firmware file is empty</source>
+        <translation>The firmware file is empty</translation>
+    </message>
+    <message>
+        <source>Start updating the firmware
+</source>
+        <translation>Start updating the firmware
+</translation>
+    </message>
+    <message>
+        <source>The firmware was successfully updated
+</source>
+        <translation>The firmware was successfully updated
+</translation>
+    </message>
+    <message>
+        <source>Error updating the firmware
+</source>
+        <translation>Error updating the firmware
+</translation>
+    </message>
+    <message>
+        <source>Firmware were successfully written</source>
+        <translation>Firmware were successfully written</translation>
+    </message>
+    <message>
+        <source>The firmware was not written</source>
+        <translation>The firmware was not written</translation>
+    </message>
+    <message>
+        <source>Select log file</source>
+        <translation>Select log file</translation>
+    </message>
+    <message>
+        <source>Reading logs</source>
+        <translation>Reading logs</translation>
+    </message>
+    <message>
+        <source>Logs were successfully read</source>
+        <translation>Logs were successfully read</translation>
+    </message>
+    <message>
+        <source>The modem refused to read its logs</source>
+        <translation>The modem refused to read its logs</translation>
+    </message>
+    <message>
+        <source>The modem stopped sending its logs</source>
+        <translation>The modem stopped sending its logs</translation>
+    </message>
+    <message>
+        <source>Logs were not read</source>
+        <translation>Logs were not read</translation>
+    </message>
+    <message>
+        <source>Waiting for external supply voltage...
+</source>
+        <translation>Waiting for external supply voltage...
+</translation>
+    </message>
+    <message>
+        <source>No SIM tray 1
+</source>
+        <translation>No SIM tray 1
+</translation>
+    </message>
+    <message>
+        <source>No SIM tray 2
+</source>
+        <translation>No SIM tray 2
+</translation>
+    </message>
+    <message>
+        <source>No SIM 1
+</source>
+        <translation>No SIM 1
+</translation>
+    </message>
+    <message>
+        <source>No SIM 2
+</source>
+        <translation>No SIM 2
+</translation>
+    </message>
+    <message>
+        <source>Unknown error
+</source>
+        <translation>Unknown error
+</translation>
+    </message>
+    <message>
+        <source>MTS</source>
+        <translation>MTS</translation>
+    </message>
+    <message>
+        <source>Megafon</source>
+        <translation>Megafon</translation>
+    </message>
+    <message>
+        <source>Yota</source>
+        <translation>Yota</translation>
+    </message>
+    <message>
+        <source>Tele2</source>
+        <translation>Tele2</translation>
+    </message>
+    <message>
+        <source>SkyLink</source>
+        <translation>SkyLink</translation>
+    </message>
+    <message>
+        <source>Rostelecom</source>
+        <translation>Rostelecom</translation>
+    </message>
+    <message>
+        <source>Beeline</source>
+        <translation>Beeline</translation>
+    </message>
+    <message>
         <source>WARNING:
 Wrong service mode password</source>
         <translation>WARNING:
 Wrong service mode password</translation>
+    </message>
+    <message>
+        <source>Update firmware</source>
+        <translation>Update firmware</translation>
+    </message>
+    <message>
+        <source>A new version of the firmware
+was found. Do you want to update?</source>
+        <translation>A new version of the firmware
+was found. Do you want to update?</translation>
+    </message>
+    <message>
+        <source>The version list names no usable firmware file</source>
+        <translation>The version list names no usable firmware file</translation>
+    </message>
+    <message>
+        <source>The firmware file does not match the version list
+%1</source>
+        <translation>The firmware file does not match the version list
+%1</translation>
     </message>
     <message>
         <source>kvl_set</source>
@@ -2699,42 +2873,6 @@ default settings?</translation>
         <source>The default settings are set</source>
         <translation>The default settings are set</translation>
     </message>
-    <message>
-        <source>MTS</source>
-        <translation>MTS</translation>
-    </message>
-    <message>
-        <source>Megafon</source>
-        <translation>Megafon</translation>
-    </message>
-    <message>
-        <source>Yota</source>
-        <translation>Yota</translation>
-    </message>
-    <message>
-        <source>Tele2</source>
-        <translation>Tele2</translation>
-    </message>
-    <message>
-        <source>SkyLink</source>
-        <translation>SkyLink</translation>
-    </message>
-    <message>
-        <source>Rostelecom</source>
-        <translation>Rostelecom</translation>
-    </message>
-    <message>
-        <source>Beeline</source>
-        <translation>Beeline</translation>
-    </message>
-    <message>
-        <source>Select log file</source>
-        <translation>Select log file</translation>
-    </message>
-    <message>
-        <source>Open firmware file</source>
-        <translation>Open firmware file</translation>
-    </message>
 </context>
 <context>
     <name>add_operator_class</name>
@@ -2743,24 +2881,20 @@ default settings?</translation>
         <translation>New operator</translation>
     </message>
     <message>
-        <source>Add new operator</source>
-        <translation>Add new profile</translation>
-    </message>
-    <message>
-        <source>Edit current operator</source>
-        <translation>Edit current profile</translation>
-    </message>
-    <message>
         <source>ADD</source>
         <translation>ADD</translation>
     </message>
     <message>
-        <source>SAVE</source>
-        <translation>SAVE</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;В этом окне необходимо ввести настройки передачи данных для текущей SIM-карты.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;В этом окне необходимо ввести настройки передачи данных для текущей SIM-карты.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>DELETE</source>
-        <translation>DELETE</translation>
+        <source>Add new operator</source>
+        <translation>Add new profile</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Укажите название профиля для введнных настроек&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Укажите название профиля для введнных настроек&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Operator:</source>
@@ -2771,12 +2905,20 @@ default settings?</translation>
         <translation>Enter operator</translation>
     </message>
     <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Укажите Login, предоставленный оператором связи&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Укажите Login, предоставленный оператором связи&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
         <source>User:</source>
         <translation>User:</translation>
     </message>
     <message>
         <source>Enter user</source>
         <translation>Enter user</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Укажите Password, предоставленный оператором связи&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Укажите Password, предоставленный оператором связи&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Password:</source>
@@ -2787,12 +2929,20 @@ default settings?</translation>
         <translation>Enter password</translation>
     </message>
     <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Укажите название точки доступа, предоставленный оператором связи&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Укажите название точки доступа, предоставленный оператором связи&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
         <source>APN:</source>
         <translation>APN:</translation>
     </message>
     <message>
         <source>Enter APN</source>
         <translation>Enter APN</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Укажите альтернативный DNS адрес. Может потребоваться, если вы вместо IP адреса используете имя хоста&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Укажите альтернативный DNS адрес. Может потребоваться, если вы вместо IP адреса используете имя хоста&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>DNS 1:</source>
@@ -2809,6 +2959,80 @@ default settings?</translation>
     <message>
         <source>Enter DNS2</source>
         <translation>Enter DNS2</translation>
+    </message>
+    <message>
+        <source>Edit current operator</source>
+        <translation>Edit current profile</translation>
+    </message>
+    <message>
+        <source>DELETE</source>
+        <translation>DELETE</translation>
+    </message>
+    <message>
+        <source>SAVE</source>
+        <translation>SAVE</translation>
+    </message>
+    <message>
+        <source>Do you want to add
+new operator?</source>
+        <translation>Do you want to add
+new operator?</translation>
+    </message>
+    <message>
+        <source>WARNING:
+Error enter data</source>
+        <translation>WARNING:
+Error enter data</translation>
+    </message>
+    <message>
+        <source>Delete operator</source>
+        <translation>Delete operator</translation>
+    </message>
+    <message>
+        <source>The operator has been
+deleted</source>
+        <translation>The operator has been
+deleted</translation>
+    </message>
+    <message>
+        <source>Edit operator</source>
+        <translation>Edit operator</translation>
+    </message>
+    <message>
+        <source>The operator has been
+changed</source>
+        <translation>The operator has been
+changed</translation>
+    </message>
+    <message>
+        <source>WARNING:
+The operator file
+can&apos;t be written</source>
+        <translation>WARNING:
+The operator file
+can&apos;t be written</translation>
+    </message>
+    <message>
+        <source>WARNING:
+The operator file is full</source>
+        <translation>WARNING:
+The operator file is full</translation>
+    </message>
+    <message>
+        <source>Add operator</source>
+        <translation>Add operator</translation>
+    </message>
+    <message>
+        <source>The operator has been
+added</source>
+        <translation>The operator has been
+added</translation>
+    </message>
+    <message>
+        <source>Do you want to delete
+this operator?</source>
+        <translation>Do you want to delete
+this operator?</translation>
     </message>
 </context>
 <context>
@@ -2842,12 +3066,24 @@ default settings?</translation>
         <translation>Day of the month</translation>
     </message>
     <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Задайте режим наступления &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;события &lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Задайте режим наступления &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;события &lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
         <source>:</source>
         <translation>:</translation>
     </message>
     <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Укажите в какие дни должно срабатывать событие&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Укажите в какие дни должно срабатывать событие&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
         <source>Even/odd days of the month</source>
         <translation>Even/odd days of the month</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Укажите конкретный день, в который будет срабатывать событие&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Укажите конкретный день, в который будет срабатывать событие&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>CANCEL</source>
@@ -2858,20 +3094,112 @@ default settings?</translation>
         <translation>SAVE</translation>
     </message>
     <message>
+        <source>30</source>
+        <translation>30</translation>
+    </message>
+    <message>
+        <source>18</source>
+        <translation>18</translation>
+    </message>
+    <message>
+        <source>23</source>
+        <translation>23</translation>
+    </message>
+    <message>
+        <source>17</source>
+        <translation>17</translation>
+    </message>
+    <message>
+        <source>29</source>
+        <translation>29</translation>
+    </message>
+    <message>
+        <source>22</source>
+        <translation>22</translation>
+    </message>
+    <message>
+        <source>21</source>
+        <translation>21</translation>
+    </message>
+    <message>
+        <source>20</source>
+        <translation>20</translation>
+    </message>
+    <message>
+        <source>27</source>
+        <translation>27</translation>
+    </message>
+    <message>
+        <source>25</source>
+        <translation>25</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>9</source>
+        <translation>9</translation>
+    </message>
+    <message>
+        <source>13</source>
+        <translation>13</translation>
+    </message>
+    <message>
+        <source>16</source>
+        <translation>16</translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation>8</translation>
+    </message>
+    <message>
         <source>1</source>
         <translation>1</translation>
     </message>
     <message>
-        <source>2</source>
-        <translation>2</translation>
+        <source>28</source>
+        <translation>28</translation>
+    </message>
+    <message>
+        <source>14</source>
+        <translation>14</translation>
     </message>
     <message>
         <source>3</source>
         <translation>3</translation>
     </message>
     <message>
-        <source>4</source>
-        <translation>4</translation>
+        <source>7</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>12</source>
+        <translation>12</translation>
+    </message>
+    <message>
+        <source>31</source>
+        <translation>31</translation>
+    </message>
+    <message>
+        <source>11</source>
+        <translation>11</translation>
+    </message>
+    <message>
+        <source>26</source>
+        <translation>26</translation>
+    </message>
+    <message>
+        <source>15</source>
+        <translation>15</translation>
+    </message>
+    <message>
+        <source>24</source>
+        <translation>24</translation>
     </message>
     <message>
         <source>5</source>
@@ -2882,112 +3210,16 @@ default settings?</translation>
         <translation>6</translation>
     </message>
     <message>
-        <source>7</source>
-        <translation>7</translation>
-    </message>
-    <message>
-        <source>8</source>
-        <translation>8</translation>
-    </message>
-    <message>
-        <source>9</source>
-        <translation>9</translation>
+        <source>19</source>
+        <translation>19</translation>
     </message>
     <message>
         <source>10</source>
         <translation>10</translation>
     </message>
     <message>
-        <source>11</source>
-        <translation>11</translation>
-    </message>
-    <message>
-        <source>12</source>
-        <translation>12</translation>
-    </message>
-    <message>
-        <source>13</source>
-        <translation>13</translation>
-    </message>
-    <message>
-        <source>14</source>
-        <translation>14</translation>
-    </message>
-    <message>
-        <source>15</source>
-        <translation>15</translation>
-    </message>
-    <message>
-        <source>16</source>
-        <translation>16</translation>
-    </message>
-    <message>
-        <source>17</source>
-        <translation>17</translation>
-    </message>
-    <message>
-        <source>18</source>
-        <translation>18</translation>
-    </message>
-    <message>
-        <source>19</source>
-        <translation>19</translation>
-    </message>
-    <message>
-        <source>20</source>
-        <translation>20</translation>
-    </message>
-    <message>
-        <source>21</source>
-        <translation>21</translation>
-    </message>
-    <message>
-        <source>22</source>
-        <translation>22</translation>
-    </message>
-    <message>
-        <source>23</source>
-        <translation>23</translation>
-    </message>
-    <message>
-        <source>24</source>
-        <translation>24</translation>
-    </message>
-    <message>
-        <source>25</source>
-        <translation>25</translation>
-    </message>
-    <message>
-        <source>26</source>
-        <translation>26</translation>
-    </message>
-    <message>
-        <source>27</source>
-        <translation>27</translation>
-    </message>
-    <message>
-        <source>28</source>
-        <translation>28</translation>
-    </message>
-    <message>
-        <source>29</source>
-        <translation>29</translation>
-    </message>
-    <message>
-        <source>30</source>
-        <translation>30</translation>
-    </message>
-    <message>
-        <source>31</source>
-        <translation>31</translation>
-    </message>
-    <message>
-        <source>Mo</source>
-        <translation>Mo</translation>
-    </message>
-    <message>
-        <source>Tu</source>
-        <translation>Tu</translation>
+        <source>Su</source>
+        <translation>Su</translation>
     </message>
     <message>
         <source>We</source>
@@ -2998,16 +3230,20 @@ default settings?</translation>
         <translation>Th</translation>
     </message>
     <message>
-        <source>Fr</source>
-        <translation>Fr</translation>
+        <source>Mo</source>
+        <translation>Mo</translation>
     </message>
     <message>
         <source>Sa</source>
         <translation>Sa</translation>
     </message>
     <message>
-        <source>Su</source>
-        <translation>Su</translation>
+        <source>Fr</source>
+        <translation>Fr</translation>
+    </message>
+    <message>
+        <source>Tu</source>
+        <translation>Tu</translation>
     </message>
     <message>
         <source>Even days</source>
@@ -3018,16 +3254,16 @@ default settings?</translation>
         <translation>Odd days</translation>
     </message>
     <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Время наступления события&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Время наступления события&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
         <source>HH</source>
         <translation>HH</translation>
     </message>
     <message>
         <source>mm</source>
         <translation>mm</translation>
-    </message>
-    <message>
-        <source>Every day/</source>
-        <translation>Every day/</translation>
     </message>
     <message>
         <source>Mon/</source>
@@ -3189,6 +3425,10 @@ default settings?</translation>
         <source>Odd days/</source>
         <translation>Odd days/</translation>
     </message>
+    <message>
+        <source>Every day/</source>
+        <translation>Every day/</translation>
+    </message>
 </context>
 <context>
     <name>service_mode_access</name>
@@ -3294,8 +3534,44 @@ Go to operator selection?</translation>
         <translation>RS232</translation>
     </message>
     <message>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Arial&apos;; font-size:13pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Выберете с каким именно интерфейсом будет работать текущее подключение.&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px; font-size:10pt;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Если эта настройка не активна, значит включена работа с двумя интерфейсами сразу. Для установки только одного интерфейса нужно выключить настройку &lt;span style=&quot; font-weight:600;&quot;&gt;&quot;Параллельный режим&quot;&lt;/span&gt;, которая находится во вкладке &lt;span style=&quot; font-weight:600;&quot;&gt;&quot;Интерфейсы&quot;&lt;/span&gt;&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Arial&apos;; font-size:13pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Выберете с каким именно интерфейсом будет работать текущее подключение.&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px; font-size:10pt;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Если эта настройка не активна, значит включена работа с двумя интерфейсами сразу. Для установки только одного интерфейса нужно выключить настройку &lt;span style=&quot; font-weight:600;&quot;&gt;&quot;Параллельный режим&quot;&lt;/span&gt;, которая находится во вкладке &lt;span style=&quot; font-weight:600;&quot;&gt;&quot;Интерфейсы&quot;&lt;/span&gt;&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
         <source>Interface</source>
         <translation>Interface</translation>
+    </message>
+    <message>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Arial&apos;; font-size:13pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Активируйте необходимое количество клиентов, которые будут обращаться к модему.&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px; font-size:10pt;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Обратите внимание&lt;/span&gt; что вы не можете активировать больше клиентов, чем имеется серверных подключений.&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Количество доступных клиентов указано в поле &quot;Количество клиентов&quot;&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Увеличить количество серверных подключений вы можете в разделе &lt;span style=&quot; font-weight:600;&quot;&gt;&quot;Рабочий режим&quot;&lt;/span&gt;&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Arial&apos;; font-size:13pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Активируйте необходимое количество клиентов, которые будут обращаться к модему.&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px; font-size:10pt;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Обратите внимание&lt;/span&gt; что вы не можете активировать больше клиентов, чем имеется серверных подключений.&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Количество доступных клиентов указано в поле &quot;Количество клиентов&quot;&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Увеличить количество серверных подключений вы можете в разделе &lt;span style=&quot; font-weight:600;&quot;&gt;&quot;Рабочий режим&quot;&lt;/span&gt;&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>On/Off</source>
@@ -3306,12 +3582,20 @@ Go to operator selection?</translation>
         <translation>Enter IP</translation>
     </message>
     <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Укажите IP адрес, с которого будут разрешены подключения к модему.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Укажите IP адрес, с которого будут разрешены подключения к модему.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
         <source>IP</source>
         <translation>IP</translation>
     </message>
     <message>
         <source>Enter password</source>
         <translation>Enter password</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Укажите пароль при получении которого будет разрешено  соединение.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Укажите пароль при получении которого будет разрешено  соединение.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Password</source>
@@ -3338,6 +3622,18 @@ Go to operator selection?</translation>
         <translation>CANCEL</translation>
     </message>
     <message>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Arial&apos;; font-size:15pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:10pt;&quot;&gt;В этом окне необходимо ввести настройки передачи данных для текущей SIM-карты.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Arial&apos;; font-size:15pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:10pt;&quot;&gt;В этом окне необходимо ввести настройки передачи данных для текущей SIM-карты.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
         <source>Access settings</source>
         <translation>Access settings</translation>
     </message>
@@ -3349,8 +3645,16 @@ Go to operator selection?</translation>
         <translation>Dialog</translation>
     </message>
     <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Здесь задаются настройки для подключения к основному серверу. С ним соединение будет работать большую часть времени.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Здесь задаются настройки для подключения к основному серверу. С ним соединение будет работать большую часть времени.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
         <source>Main address</source>
         <translation>Main address</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Введите здесь IP адрес или доменное имя основного сервера.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Введите здесь IP адрес или доменное имя основного сервера.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Host:</source>
@@ -3361,20 +3665,48 @@ Go to operator selection?</translation>
         <translation>Enter host</translation>
     </message>
     <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Введите здесь порт основного сервера&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Введите здесь порт основного сервера&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
         <source>Port:</source>
         <translation>Port:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Введите здесь IP адрес или доменное имя резервного сервера.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Введите здесь IP адрес или доменное имя резервного сервера.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Введите здесь порт резервного сервера&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Введите здесь порт резервного сервера&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Здесь задаются настройки подключения к резервному серверу. В случае если главный адрес будет не доступен, соединение  попробует подключится к резервному.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Здесь задаются настройки подключения к резервному серверу. В случае если главный адрес будет не доступен, соединение  попробует подключится к резервному.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Reserve address</source>
         <translation>Reserve address</translation>
     </message>
     <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Здесь нужно выбрать с каким именно интерфейсом будет работать соединение &quot;Клиент 1&quot;.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Данные из последовательных интерфейсов будут отправляться на удаленый сервер и обратно.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;По умолчанию включена работа с двумя интерфейсами сразу, но можно включить работу только с одним.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Для этого нужно выключить настройку &lt;span style=&quot; font-weight:600;&quot;&gt;&quot;Параллельный режим&quot;&lt;/span&gt;, которая находится во вкладке &lt;span style=&quot; font-weight:600;&quot;&gt;&quot;Интерфейсы&quot;&lt;/span&gt;&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Здесь нужно выбрать с каким именно интерфейсом будет работать соединение &quot;Клиент 1&quot;.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Данные из последовательных интерфейсов будут отправляться на удаленый сервер и обратно.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;По умолчанию включена работа с двумя интерфейсами сразу, но можно включить работу только с одним.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Для этого нужно выключить настройку &lt;span style=&quot; font-weight:600;&quot;&gt;&quot;Параллельный режим&quot;&lt;/span&gt;, которая находится во вкладке &lt;span style=&quot; font-weight:600;&quot;&gt;&quot;Интерфейсы&quot;&lt;/span&gt;&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
         <source>Interface:</source>
         <translation>Interface:</translation>
     </message>
     <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Протокол инкапсуляции позволяет получить дополнительную функциональность по работе с модемом. Например удалённо изменить настройки, узнать уровень сигнала, режим работы с сотовой сетью, координаты и т.д. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Работа с этим протоколом может несколько увеличить потребление трафика.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Протокол инкапсуляции позволяет получить дополнительную функциональность по работе с модемом. Например удалённо изменить настройки, узнать уровень сигнала, режим работы с сотовой сетью, координаты и т.д. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Работа с этим протоколом может несколько увеличить потребление трафика.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
         <source>Encapsulation</source>
         <translation>Encapsulation</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Выберете тип протокола работы с удалённым сервером.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Без протокола - будет выполнено обычное TCP/IP подключение.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;ZelvoCollector - после подключения к серверу будет передан специальный пакет данных в формате Zelvo Collector. Каждую минуту дополнительно будет отправлен Keepalive пакет&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Мой протокол - подключение будет произведено по правилам, заданным пользователем. Правила подключения настраиваются вразделе &lt;span style=&quot; font-weight:600;&quot;&gt;&quot;Мой протокол&quot;&lt;/span&gt; вкладки &lt;span style=&quot; font-weight:600;&quot;&gt;&quot;Протоколы&quot;&lt;/span&gt;&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Выберете тип протокола работы с удалённым сервером.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Без протокола - будет выполнено обычное TCP/IP подключение.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;ZelvoCollector - после подключения к серверу будет передан специальный пакет данных в формате Zelvo Collector. Каждую минуту дополнительно будет отправлен Keepalive пакет&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Мой протокол - подключение будет произведено по правилам, заданным пользователем. Правила подключения настраиваются вразделе &lt;span style=&quot; font-weight:600;&quot;&gt;&quot;Мой протокол&quot;&lt;/span&gt; вкладки &lt;span style=&quot; font-weight:600;&quot;&gt;&quot;Протоколы&quot;&lt;/span&gt;&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Protocol:</source>
@@ -3411,6 +3743,18 @@ Go to operator selection?</translation>
     <message>
         <source>SAVE</source>
         <translation>SAVE</translation>
+    </message>
+    <message>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Arial&apos;; font-size:15pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:10pt;&quot;&gt;В этом окне необходимо ввести настройки передачи данных для текущей SIM-карты.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Arial&apos;; font-size:15pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:10pt;&quot;&gt;В этом окне необходимо ввести настройки передачи данных для текущей SIM-карты.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Client #n</source>

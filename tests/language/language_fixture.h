@@ -109,7 +109,9 @@ inline QMap<QString, QString> shown(QWidget *window)
         };
         put("toolTip", w->toolTip());
         put("whatsThis", w->whatsThis());
-        put("enabled", QString::number(w->isEnabled()));
+        // what a hidden widget's owner sets again when it shows it
+        if (!w->isHidden())
+            put("enabled", QString::number(w->isEnabled()));
         put("visible", QString::number(w->isVisibleTo(w->window())));
         // The overlays are placed and styled each time before they show.
         if (w->window()->objectName() != QLatin1String("translucent_window")) {

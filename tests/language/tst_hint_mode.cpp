@@ -1,5 +1,8 @@
 // Hint mode as its user meets it: the switch in the headline, the pointer
 // over the explained labels, and the tool tips that only show while it is on.
+#include "access_settings.h"
+#include "add_operator_class.h"
+#include "client_settings.h"
 #include "language.h"
 #include "language_fixture.h"
 #include "ui_mainwindow.h"
@@ -25,6 +28,28 @@ QString tool_tip_shown(QWidget *target)
     return text;
 }
 
+// The explained labels of the operator, access and client dialogs.
+QList<QLabel *> dialog_labels(MainWindow &w)
+{
+    QList<QLabel *> out;
+    const auto take = [&out](QWidget *dialog, const QStringList &names) {
+        for (const QString &name : names)
+            out << dialog->findChild<QLabel *>(name);
+    };
+    take(w.add_operator_dialog,
+         {"label_headline_2", "label_headline_4", "label_device_operator_add", "label_device_user_add",
+          "label_device_password_add", "label_device_apn_add", "label_device_dns1_add", "label_device_dns2_add",
+          "label_device_operator_add_2", "label_device_user_add_2", "label_device_password_add_2",
+          "label_device_apn_add_2", "label_device_dns1_add_2", "label_device_dns2_add_2"});
+    take(w.access_settings_dialog, {"label_server_interface", "label_ip_identifier", "label_on_off_ip_identifier",
+                                    "label_password_identifier", "label_on_off_password_identifier"});
+    for (QWidget *client : w.client_settings_dialogs)
+        take(client, {"label_client_main_address", "label_client_main_ip", "label_client_main_port",
+                      "label_client_reserve_address", "label_client_reserve_ip", "label_client_reserve_port",
+                      "label_client_interface", "label_client_protocol", "label_client_encapsulation"});
+    return out;
+}
+
 QStringList cursors_not(MainWindow &w, Qt::CursorShape shape)
 {
     QStringList wrong;
@@ -33,6 +58,10 @@ QStringList cursors_not(MainWindow &w, Qt::CursorShape shape)
         if (!label || label->cursor().shape() != shape)
             wrong << name;
     }
+    const QList<QLabel *> labels = dialog_labels(w);
+    for (int i = 0; i < labels.size(); ++i)
+        if (!labels[i] || labels[i]->cursor().shape() != shape)
+            wrong << QString("dialog label %1").arg(i);
     return wrong;
 }
 
@@ -59,6 +88,8 @@ private slots:
         QCOMPARE(names.size(), 218);
         QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), 218);
         window_in_folder f;
+        QCOMPARE(dialog_labels(f.window).size(), 14 + 5 + 5 * 9);
+        QVERIFY(!dialog_labels(f.window).contains(nullptr));
         QStringList missing;
         for (const QString &name : names) {
             auto *label = f.window.ui->centralWidget->findChild<QLabel *>(name);

@@ -1,10 +1,16 @@
 // The language button: a switch shows what a fresh start in that language
 // shows, keeps every value of the form, and a catalogue that does not load
 // changes nothing.
+#include "access_settings.h"
+#include "client_settings.h"
 #include "language.h"
 #include "language_fixture.h"
+#include "schedule.h"
 #include "translucent_window.h"
+#include "ui_access_settings.h"
+#include "ui_client_settings.h"
 #include "ui_mainwindow.h"
+#include "ui_schedule.h"
 
 #include <QScrollBar>
 #include <QTextEdit>
@@ -145,11 +151,13 @@ private slots:
         w.ui->comboBox_direction_gpio1->setCurrentIndex(0);
         w.ui->comboBox_schedule_event_type_1->setCurrentIndex(0);
         w.ui->comboBox_schedule_event_type_2->setCurrentIndex(4);
+        w.ui->comboBox_schedule_event_type_3->setCurrentIndex(3);
 
         int n = 0;
         QMap<QString, QString> texts;
         for (const kept_field &f : kept_fields()) {
-            if (f.kind != kept_field::text)
+            // the rows' descriptions are written anew (below)
+            if (f.kind != kept_field::text || f.name.startsWith("lineEdit_schedule_event_"))
                 continue;
             auto *edit = w.findChild<QLineEdit *>(f.name);
             QVERIFY2(edit, qPrintable(f.name));
@@ -157,6 +165,12 @@ private slots:
             edit->setText(value);
             texts.insert(f.name, value);
         }
+        // what the dialogs show of their stores
+        w.client_settings_dialogs[2]->ui->lineEdit_client_main_ip->setText("main.example");
+        w.client_settings_dialogs[2]->ui->comboBox_client_protocol->setCurrentIndex(2);
+        w.access_settings_dialog->ui->comboBox_server_identifier->setCurrentIndex(2);
+        w.access_settings_dialog->ui->lineEdit_ip_identifier_4->setText("192.0.2.4");
+        w.schedule_dialogs[5]->ui->comboBox_mode->setCurrentIndex(3);
         w.append_log("first line <b>not bold</b>");
         w.append_log("second line");
         w.ui->pushButton_write_settings->setChecked(true);
@@ -191,9 +205,45 @@ private slots:
                 wrong << QString("%1 reads %2").arg(it.key(), w.findChild<QLineEdit *>(it.key())->text());
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join('\n')));
         QCOMPARE(log_text(w), log);
+        QCOMPARE(w.client_settings_dialogs[2]->ui->lineEdit_client_main_ip->text(), QString("main.example"));
+        QCOMPARE(w.client_settings_dialogs[2]->ui->comboBox_client_protocol->currentIndex(), 2);
+        QCOMPARE(w.access_settings_dialog->ui->comboBox_server_identifier->currentIndex(), 2);
+        QCOMPARE(w.access_settings_dialog->ui->lineEdit_ip_identifier_4->text(), QString("192.0.2.4"));
         QVERIFY(w.ui->pushButton_write_settings->isChecked());
         QScrollBar *bar = w.ui->textEdit_logs->verticalScrollBar();
         QCOMPARE(bar->value(), bar->maximum());
+    }
+
+    // The event rows describe their schedules in the language shown.
+    void event_rows_describe_their_schedules()
+    {
+        started_window s("ru");
+        MainWindow &w = *s.window;
+        struct row
+        {
+            int weekday, month_day, hour, minute;
+            const char *en, *ru;
+        };
+        const row rows[] = {{1, 0, 8, 30, "Mon/08:30", "Пн/08:30"},
+                            {0, 13, 0, 5, "Day 13/00:05", "День 13/00:05"},
+                            {0, 32, 23, 59, "Even days/23:59", "Четные дни/23:59"},
+                            {0, 0, 12, 0, "Every day/12:00", "Каждый день/12:00"}};
+        for (size_t i = 0; i < std::size(rows); ++i) {
+            schedule *d = w.schedule_dialogs[i];
+            d->weekday = rows[i].weekday;
+            d->month_day = rows[i].month_day;
+            d->hour = rows[i].hour;
+            d->minute = rows[i].minute;
+        }
+        w.ui->pushButton_change_language->click();
+        for (size_t i = 0; i < std::size(rows); ++i)
+            QCOMPARE(w.ui->lineEdit_schedule_event[i]->text(), QString(rows[i].en));
+        w.ui->pushButton_change_language->click();
+        for (size_t i = 0; i < std::size(rows); ++i)
+            QCOMPARE(w.ui->lineEdit_schedule_event[i]->text(), QString::fromUtf8(rows[i].ru));
+        // the stores themselves are untouched
+        QCOMPARE(w.schedule_dialogs[0]->weekday, 1);
+        QCOMPARE(w.schedule_dialogs[1]->month_day, 13);
     }
 
     // No list handler sees an emptied list on the way (index -1).
