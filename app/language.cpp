@@ -209,6 +209,13 @@ void MainWindow::retranslate_all()
         retranslating = true;
         ui->retranslateUi(this);
         retranslating = false;
+        // The log back at once, before anything can add a line to it: into
+        // the form's empty document, as the live log writes it.
+        if (!log.isEmpty()) {
+            QTextCursor cursor(ui->textEdit_logs->document());
+            cursor.movePosition(QTextCursor::End);
+            cursor.insertText(log);
+        }
     }
 
     {
@@ -223,12 +230,6 @@ void MainWindow::retranslate_all()
 
     // Put back what was kept; handlers see each value that differs from the
     // first item as a change, as they would a user's.
-    if (!log.isEmpty()) {
-        // into the form's empty document, as the live log writes it
-        QTextCursor cursor(ui->textEdit_logs->document());
-        cursor.movePosition(QTextCursor::End);
-        cursor.insertText(log);
-    }
     for (const kept_field &f : fields) {
         QWidget *w = widgets.value(f.name);
         if (f.kind == kept_field::text) {
