@@ -58,6 +58,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     setup_connect_control_page();
     setup_id_protocol_page();
     setup_com_page();
+    connect_change_handlers();
     qApp->installEventFilter(this);
     setWindowFlags(Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
 

@@ -731,6 +731,11 @@ public slots:
 
     // ---- Change handlers of the settings pages (behaviour/change_handlers) ----
 public:
+    // Joins every control of change_bindings() to the change check.
+    void connect_change_handlers();
+public slots:
+    // The one handler behind them: the change check, nothing else.
+    void settings_control_changed();
 
     // ==== end of topic regions ====
 };

@@ -73,9 +73,9 @@ struct monitor_rig
         if (!sim)
             return false;
         w = quiet_window();
-        tick(*w);
+        const bool in = tick_until_logged_in(*w);
         sim->clear_transcript();
-        return w->logged_in;
+        return in;
     }
     // A window without a modem.
     void offline() { w = quiet_window(); }
