@@ -238,13 +238,12 @@ void MainWindow::retranslate_all()
             continue;
         }
         auto *box = qobject_cast<QComboBox *>(w);
-        if (!box)
-            continue;
-        if (!f.decider.isEmpty() && !f.when.contains(indexes.value(f.decider, -1)))
-            continue;
         const int index = indexes.value(f.name, -1);
-        if (index >= 0 && index < box->count())
-            box->setCurrentIndex(index);
+        if (!box || index < 0 || index >= box->count())
+            continue;
+        const bool in_use = f.decider.isEmpty() || f.when.contains(indexes.value(f.decider, -1));
+        const QSignalBlocker quiet_unless_in_use(in_use ? nullptr : box);
+        box->setCurrentIndex(index);
     }
     wait_ms(100);
     // one layout of the GPIO page, whatever the handlers above did to it

@@ -8,10 +8,12 @@
 #include <QVector>
 
 // A value of the form that the language switch keeps across the form's
-// texts: a list's index or a line edit's text. A value with a decider is put
-// back only when the index kept for the decider is one of `when` (a GPIO's
-// algorithm list by its direction, an event row's parameter list by its
-// group); otherwise its list stays at its first item.
+// texts: a list's index or a line edit's text. A list with a decider is put
+// back as a change only when the index kept for the decider is one of `when`
+// (a GPIO's algorithm list by its direction, an event row's parameter list
+// by its group); otherwise it is put back quietly, so that its handler does
+// not act for a list the row or line does not use, while its value (which
+// the modem and the snapshot still carry) stays.
 struct kept_field
 {
     enum kind_t { list, text };

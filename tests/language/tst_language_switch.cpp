@@ -138,8 +138,9 @@ private slots:
     }
 
     // Every list of the form at its last item and every kept field holding
-    // a text of its own: after two switches all of it is there again, except
-    // the algorithm and event lists that their deciding list does not use.
+    // a text of its own: after two switches all of it is there again, the
+    // algorithm and event lists that their line or row does not use included
+    // (the modem and the snapshot carry them all).
     void values_of_the_form_are_kept()
     {
         started_window s("ru");
@@ -178,18 +179,6 @@ private slots:
         QMap<QString, int> expected;
         for (QComboBox *box : boxes)
             expected.insert(box->objectName(), box->currentIndex());
-        for (int gpio = 1; gpio <= 3; ++gpio) {
-            const bool input = w.findChild<QComboBox *>(QString("comboBox_direction_gpio%1").arg(gpio))->currentIndex() == 0;
-            expected[QString("comboBox_gpio%1_oper_alg_%2").arg(gpio).arg(input ? "out" : "in")] = 0;
-        }
-        const QStringList params{"comboBox_schedule_event_sim_%1", "comboBox_schedule_server_number_on_%1",
-                                 "comboBox_schedule_server_number_off_%1", "", "comboBox_schedule_event_gpio_%1"};
-        for (int row = 1; row <= 30; ++row) {
-            const int group = w.findChild<QComboBox *>(QString("comboBox_schedule_event_type_%1").arg(row))->currentIndex();
-            for (int g = 0; g < params.size(); ++g)
-                if (g != group && !params[g].isEmpty())
-                    expected[params[g].arg(row)] = 0;
-        }
         const QString log = log_text(w);
 
         w.ui->pushButton_change_language->click();
@@ -212,6 +201,51 @@ private slots:
         QVERIFY(w.ui->pushButton_write_settings->isChecked());
         QScrollBar *bar = w.ui->textEdit_logs->verticalScrollBar();
         QCOMPARE(bar->value(), bar->maximum());
+    }
+
+    // A line or row shows what its deciding list chose; the lists it does
+    // not use keep their values, which the next write still sends, and the
+    // write mark sees no change.
+    void lists_not_in_use_keep_their_values()
+    {
+        started_window s("ru");
+        MainWindow &w = *s.window;
+        // GPIO 1 an input counting pulses, with an output algorithm set as well
+        w.ui->comboBox_direction_gpio1->setCurrentIndex(0);
+        w.ui->comboBox_gpio1_oper_alg_in->setCurrentIndex(1);
+        w.ui->comboBox_gpio1_oper_alg_out->setCurrentIndex(5);
+        w.ui->comboBox_direction_gpio1->setCurrentIndex(1);
+        w.ui->comboBox_direction_gpio1->setCurrentIndex(0);
+        // row 1: a GPIO event, with a SIM choice made before
+        w.ui->comboBox_schedule_event_type_1->setCurrentIndex(0);
+        w.ui->comboBox_schedule_event_sim_1->setCurrentIndex(1);
+        w.ui->comboBox_schedule_event_type_1->setCurrentIndex(4);
+        w.ui->comboBox_schedule_event_gpio_1->setCurrentIndex(6);
+        const int mode_page = w.ui->stackedWidget_oper_alg_mode_gpio[0]->currentIndex();
+        const int event_type = w.schedule_dialogs[0]->event_type;
+        const int event_parameter = w.schedule_dialogs[0]->event_parameter;
+        w.snapshot_saved = true;
+        QVERIFY(w.save_set_file());
+        w.check_settings_changed();
+        QVERIFY(!w.ui->pushButton_write_settings->isChecked());
+
+        for (int i = 0; i < 2; ++i) {
+            w.ui->pushButton_change_language->click();
+            QCOMPARE(w.ui->comboBox_gpio1_oper_alg_in->currentIndex(), 1);
+            QCOMPARE(w.ui->comboBox_gpio1_oper_alg_out->currentIndex(), 5);
+            QCOMPARE(w.ui->stackedWidget_oper_alg_mode_gpio[0]->currentIndex(), mode_page);
+            QCOMPARE(w.ui->comboBox_schedule_event_sim_1->currentIndex(), 1);
+            QCOMPARE(w.ui->comboBox_schedule_event_gpio_1->currentIndex(), 6);
+            QCOMPARE(w.ui->stackedWidget_group_schedule_events[0]->currentIndex(), 4);
+            QCOMPARE(w.schedule_dialogs[0]->event_type, event_type);
+            QCOMPARE(w.schedule_dialogs[0]->event_parameter, event_parameter);
+            w.check_settings_changed();
+            QVERIFY2(!w.ui->pushButton_write_settings->isChecked(), "a switch alone marked the form changed");
+        }
+        // the mark still follows a real change
+        w.ui->comboBox_gpio1_oper_alg_out->setCurrentIndex(2);
+        w.check_settings_changed();
+        QVERIFY(w.ui->pushButton_write_settings->isChecked());
     }
 
     // The event rows describe their schedules in the language shown.
