@@ -11,12 +11,6 @@
 
 namespace {
 
-void set_on(QPushButton *b, bool on)
-{
-    if (b->isChecked() != on)
-        b->click();
-}
-
 // A form far from the factory values of every key of the three sections.
 void fill(MainWindow &w)
 {
@@ -67,9 +61,7 @@ private slots:
         QVERIFY(rig.connect());
         fill(*rig.w);
         const auto sequence = rig.write_sequence();
-        QMap<QString, QString> sent;
-        for (const auto &kv : sequence)
-            sent.insert(kv.first, kv.second);
+        const QMap<QString, QString> sent = section_rig::as_map(sequence);
         QCOMPARE(sent.value("csd_set"), QString("14"));
         QCOMPARE(sent.value("csd_ptcl"), QString("7"));
         QCOMPARE(sent.value("csd_intf"), QString("2"));
@@ -173,9 +165,7 @@ private slots:
         ui->checkBox_sms_password_change->click();
         QVERIFY(ui->lineEdit_sms_password->isEnabled());
         const auto sequence = rig.write_sequence();
-        QMap<QString, QString> sent;
-        for (const auto &kv : sequence)
-            sent.insert(kv.first, kv.second);
+        const QMap<QString, QString> sent = section_rig::as_map(sequence);
         QCOMPARE(sent.value("sms_pwd"), QString("905517"));
         QVERIFY(ui->lineEdit_sms_password->text().isEmpty());
         QVERIFY(!ui->checkBox_sms_password_change->isChecked());
