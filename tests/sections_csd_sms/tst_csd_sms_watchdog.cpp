@@ -52,8 +52,11 @@ class tst_csd_sms_watchdog : public QObject
 {
     Q_OBJECT
 
+    std::unique_ptr<section_rig> file_rig;
+
 private slots:
     void initTestCase() { Q_INIT_RESOURCE(images); }
+    void cleanupTestCase() { file_rig.reset(); }
 
     void round_trip_through_the_modem()
     {
@@ -224,8 +227,12 @@ private slots:
     {
         QFETCH(QStringList, commands);
         QFETCH(QString, expect);
-        section_rig rig;
-        rig.offline();
+        // one window for the whole table: each row sets what it looks at
+        if (!file_rig) {
+            file_rig = std::make_unique<section_rig>();
+            file_rig->offline();
+        }
+        section_rig &rig = *file_rig;
         auto *ui = rig.w->ui;
         // CSD off, any caller off, group 6: what an applier leaves alone
         // stays visible
