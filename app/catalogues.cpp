@@ -1,39 +1,61 @@
 #include "catalogues.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QTranslator>
 
-int catalogue_version(const QString &name, const QString &prefix)
+namespace {
+
+const QRegularExpression &catalogue_name()
 {
-    const int at = name.indexOf(prefix);
-    if (at < 0)
-        return 0;
-    bool ok = false;
-    const int v = name.mid(at + prefix.size(), 6).toInt(&ok);
-    return ok ? v : 0;
+    static const QRegularExpression re(QStringLiteral("^tervan_(en|ru)_([0-9]{6})\\.qm$"));
+    return re;
 }
+
+QPointer<QTranslator> &current_translator()
+{
+    static QPointer<QTranslator> current;
+    return current;
+}
+
+} // namespace
 
 catalogue_scan scan_catalogues(const QString &folder)
 {
     catalogue_scan scan;
-    // NoDotAndDotDot rather than skipping two entries: names starting with
-    // "!" or "-" sort before "." on some systems.
-    const QFileInfoList entries = QDir(folder).entryInfoList(
-        QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    const QFileInfoList entries = QDir(folder).entryInfoList(QDir::Files, QDir::Name);
     for (const QFileInfo &e : entries) {
-        if (e.isDir())
+        const QRegularExpressionMatch m = catalogue_name().match(e.fileName());
+        if (!m.hasMatch())
             continue;
-        const QString name = e.absoluteFilePath().section(QLatin1Char('/'), -1);
-        if (!name.contains(QLatin1String("qm")))
-            continue;
-        if (name.contains(QLatin1String("tervan_en"))) {
-            scan.en_name = name;
-            scan.en_version = catalogue_version(name, QStringLiteral("tervan_en_"));
-        }
-        if (name.contains(QLatin1String("tervan_ru"))) {
-            scan.ru_name = name;
-            scan.ru_version = catalogue_version(name, QStringLiteral("tervan_ru_"));
+        const int version = m.captured(2).toInt();
+        const bool english = m.captured(1) == QLatin1String("en");
+        QString &name = english ? scan.en_name : scan.ru_name;
+        int &best = english ? scan.en_version : scan.ru_version;
+        if (name.isEmpty() || version > best) {
+            name = e.fileName();
+            best = version;
         }
     }
     return scan;
+}
+
+void install_translator(QTranslator *translator)
+{
+    QPointer<QTranslator> &current = current_translator();
+    if (current == translator)
+        return;
+    if (current)
+        QCoreApplication::removeTranslator(current);
+    current = translator;
+    if (translator)
+        QCoreApplication::installTranslator(translator);
+}
+
+QTranslator *installed_translator()
+{
+    return current_translator();
 }

@@ -1,8 +1,11 @@
-// Finding the installed translation catalogues in the application folder.
+// The installed translation catalogues: finding them in the application
+// folder and the one translator the application asks.
 #ifndef CATALOGUES_H
 #define CATALOGUES_H
 
 #include <QString>
+
+class QTranslator;
 
 struct catalogue_scan
 {
@@ -10,13 +13,17 @@ struct catalogue_scan
     int en_version = 0, ru_version = 0;
 };
 
-// Every file (not folder) of `folder` whose name contains "tervan_en" or
-// "tervan_ru" together with "qm" (case-sensitive, anywhere); in name order
-// without regard to case, so the last match wins.
+// The files (not folders) of `folder` named exactly "tervan_en_NNNNNN.qm" or
+// "tervan_ru_NNNNNN.qm" with six decimal digits; of several of a language
+// the highest version. Leftovers (".qm.bak", other digit counts, other
+// letter cases) are not taken.
 catalogue_scan scan_catalogues(const QString &folder);
 
-// The decimal value of the six characters after "tervan_en_"/"tervan_ru_";
-// 0 when they are not a number.
-int catalogue_version(const QString &name, const QString &prefix);
+// Makes `translator` the one translator of the application: the one
+// installed before through here is removed first, so a text missing from
+// the new catalogue shows its source instead of the previous language.
+void install_translator(QTranslator *translator);
+// The translator installed last through install_translator, or null.
+QTranslator *installed_translator();
 
 #endif

@@ -30,7 +30,8 @@ int main(int argc, char *argv[])
     const QString stored = prog_ini.value(QStringLiteral("language")).toString();
     const QString &chosen = stored == QLatin1String("en") ? en_catalogue_name : ru_catalogue_name;
     translator.load(app_folder() + QLatin1Char('/') + chosen);
-    app.installTranslator(&translator);
+    // The language switch replaces it with the window's own translator.
+    install_translator(&translator);
 
     MainWindow window;
     window.show();

@@ -722,6 +722,12 @@ public:
 
     // ---- Language switch and hint mode (app/language.cpp, app/hints.cpp) ----
 public:
+    // Every text of the window again in the current language; the values of
+    // the form (kept_fields in app/language.h) come through unchanged.
+    void retranslate_all();
+public slots:
+    void on_pushButton_change_language_clicked();
+    void on_pushButton_switch_hint_clicked(bool checked);
 
     // ---- Change handlers of the settings pages (behaviour/change_handlers) ----
 public:

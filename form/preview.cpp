@@ -1,12 +1,13 @@
 // Renders the main form to a PNG without the window's behaviour, for looking
 // at pages while they are built:
-//   form_preview OUT.png [objectName=index ...]
-// Each objectName names a QStackedWidget (page index), a QComboBox (current
+//   form_preview OUT.png [CATALOGUE.qm] [objectName=index ...]
+// A catalogue given shows the form in its language. Each objectName names a QStackedWidget (page index), a QComboBox (current
 // index), a QAbstractButton (1 = checked) or a QScrollArea (vertical scroll).
 #include "ui_mainwindow.h"
 
 #include <QApplication>
 #include <QFont>
+#include <QTranslator>
 
 int main(int argc, char **argv)
 {
@@ -17,6 +18,17 @@ int main(int argc, char **argv)
     app.setStyle(QStringLiteral("Windows"));  // as the tool draws on this platform
     if (argc < 2)
         return 2;
+    QTranslator catalogue;
+    for (int i = 2; i < argc; ++i) {
+        const QString arg = QString::fromLocal8Bit(argv[i]);
+        if (arg.endsWith(QLatin1String(".qm"))) {
+            if (!catalogue.load(arg)) {
+                qWarning("cannot load the catalogue %s", qPrintable(arg));
+                return 1;
+            }
+            app.installTranslator(&catalogue);
+        }
+    }
     QMainWindow window;
     Ui_MainWindow ui;
     ui.setupUi(&window);
@@ -24,6 +36,8 @@ int main(int argc, char **argv)
     ui.stackedWidget_main->setCurrentIndex(0);
     for (int i = 2; i < argc; ++i) {
         const QString arg = QString::fromLocal8Bit(argv[i]);
+        if (arg.endsWith(QLatin1String(".qm")))
+            continue;
         const QString name = arg.section('=', 0, 0);
         const int value = arg.section('=', 1).toInt();
         QObject *o = window.findChild<QObject *>(name);

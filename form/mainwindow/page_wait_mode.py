@@ -119,7 +119,8 @@ for p in PANELS:
     WIDGETS += [W('QLabel', p.gpio('label_wait_gpio%d', G), p.box, (GPIO_X_LABEL[G], 316, 55, 35), align=LEFT,
                   style=LABEL_13_DISABLED_TOOLTIP) for G in GPIO]
     WIDGETS += [
-        W('QLabel', p.n('label_wait_active_front_gpio'), p.box, (36, 354, 173, 41), align=LEFT,
+        # as wide as the passive row's caption: the Russian one is cut off at 173
+        W('QLabel', p.n('label_wait_active_front_gpio'), p.box, (36, 354, 185, 41), align=LEFT,
           style=LABEL_13_DISABLED_TOOLTIP),
         W('QLabel', p.n('label_wait_passive_front_gpio'), p.box, (36, 400, 185, 41), align=LEFT,
           style=LABEL_13_DISABLED_TOOLTIP),

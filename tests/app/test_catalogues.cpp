@@ -1,4 +1,5 @@
-// Finding the installed catalogues by name in the application folder.
+// Finding the installed catalogues by name in the application folder:
+// exactly tervan_en_NNNNNN.qm or tervan_ru_NNNNNN.qm, the highest version.
 #include "catalogues.h"
 
 #include <QDir>
@@ -21,20 +22,26 @@ private slots:
         QTest::newRow("highest version wins")
             << QStringList{"tervan_ru_110130.qm", "tervan_ru_110200.qm"} << QStringList{}
             << "" << "tervan_ru_110200.qm" << 110200;
-        QTest::newRow("containment is case-sensitive")
-            << QStringList{"TERVAN_EN_110130.qm"} << QStringList{} << "" << "" << 0;
+        QTest::newRow("both languages")
+            << QStringList{"tervan_en_110130.qm", "tervan_ru_110200.qm"} << QStringList{}
+            << "tervan_en_110130.qm" << "tervan_ru_110200.qm" << 110200;
+        QTest::newRow("letter case counts")
+            << QStringList{"TERVAN_EN_110130.qm", "tervan_ru_110130.QM"} << QStringList{} << "" << "" << 0;
         QTest::newRow("folders are not taken")
-            << QStringList{} << QStringList{"tervan_en_1.qm"} << "" << "" << 0;
-        QTest::newRow("a backup name still contains both texts")
-            << QStringList{"tervan_en_1.qm.bak"} << QStringList{} << "tervan_en_1.qm.bak" << "" << 0;
-        QTest::newRow("one name can set both")
-            << QStringList{"tervan_en_tervan_ru_100000.qm"} << QStringList{}
-            << "tervan_en_tervan_ru_100000.qm" << "tervan_en_tervan_ru_100000.qm" << 100000;
-        QTest::newRow("names sorting before the dot entries are seen")
-            << QStringList{"!tervan_ru_123456.qm", "-x"} << QStringList{}
-            << "" << "!tervan_ru_123456.qm" << 123456;
+            << QStringList{} << QStringList{"tervan_en_1.qm", "tervan_ru_110130.qm"} << "" << "" << 0;
+        QTest::newRow("a backup copy is not taken")
+            << QStringList{"tervan_en_1.qm.bak", "tervan_ru_110200.qm.bak", "tervan_ru_110130.qm"}
+            << QStringList{} << "" << "tervan_ru_110130.qm" << 110130;
+        QTest::newRow("one name sets one language at most")
+            << QStringList{"tervan_en_tervan_ru_100000.qm"} << QStringList{} << "" << "" << 0;
+        QTest::newRow("nothing before or after the name")
+            << QStringList{"!tervan_ru_123456.qm", "-x", "old_tervan_ru_123457.qm", "tervan_ru_123458.qm~"}
+            << QStringList{} << "" << "" << 0;
         QTest::newRow("version that is not a number")
-            << QStringList{"tervan_ru_12a456.qm"} << QStringList{} << "" << "tervan_ru_12a456.qm" << 0;
+            << QStringList{"tervan_ru_12a456.qm"} << QStringList{} << "" << "" << 0;
+        QTest::newRow("other digit counts")
+            << QStringList{"tervan_ru_12345.qm", "tervan_ru_1234567.qm", "tervan_ru_999999.qm.tmp"}
+            << QStringList{} << "" << "" << 0;
     }
 
     void scan()

@@ -102,7 +102,7 @@ void WaitModePage::census_data()
             QRect(529, 211, 16, 16));
         row(QStringLiteral("line_%1").arg(260 + p), "QFrame", b, QRect(21, 267, 675, 6));
         row(n("label_on_off_wait_mode"), "QLabel", b, QRect(210, 282, 271, 31));
-        row(n("label_wait_active_front_gpio"), "QLabel", b, QRect(36, 354, 173, 41));
+        row(n("label_wait_active_front_gpio"), "QLabel", b, QRect(36, 354, 185, 41));
         row(n("label_wait_passive_front_gpio"), "QLabel", b, QRect(36, 400, 185, 41));
         const int label_x[] = {246, 427, 610}, list_x[] = {240, 421, 604};
         for (int G = 1; G <= 3; ++G) {

@@ -121,7 +121,8 @@ WIDGETS += [
       align='AlignCenter'),
     radio('radioButton_even_days', 133, True),
     W('QFrame', 'line_62', 'widget_odd_even_days', (176, 6, 6, 24), frameShape='VLine', frameShadow='Sunken'),
-    W('QLabel', 'label_odd_days', 'widget_odd_even_days', (201, 6, 105, 22), style=SMALL_LABEL,
+    # from the rule to the radio button: the Russian caption is wider than 105
+    W('QLabel', 'label_odd_days', 'widget_odd_even_days', (191, 6, 135, 22), style=SMALL_LABEL,
       align='AlignCenter'),
     radio('radioButton_odd_days', 329, False),
     time_edit('timeEdit_hh', 262, (3, 3)),
