@@ -23,8 +23,8 @@ const QByteArray error_answer = "\r\nERROR\r\n";
 const QByteArray access_error_answer = "\r\nACCESS ERROR\r\n";
 
 constexpr int max_line = 1024;
-constexpr double bytes_per_ms = 0.96;  // 9600 baud, 10 bits per byte
-constexpr int pace_tick_ms = 10;
+constexpr double ms_per_byte = 1 / 0.96;  // 9600 baud, 10 bits per byte
+constexpr int pace_chunk = 10;            // bytes handed over at a time, ~10 ms
 constexpr int xm_tick_ms = 100;
 constexpr int xm_block_timeout_ms = 1000;
 constexpr int xm_max_start_tries = 60;
@@ -158,8 +158,9 @@ bool kvl_sim::plug()
     line_.clear();
     in_.clear();
     out_.clear();
-    credit_ = 0;
-    credit_clock_.start();
+    line_busy_ = false;
+    wire_done_ms_ = 0;
+    line_clock_.start();
     uptime_.start();
     if (options_.unsolicited_after_ms >= 0) {
         pending_unsolicited_ = {"\r\nGSM: ON\r\n", "\r\n" + options_.cops + "\r\n"};
@@ -266,6 +267,7 @@ bool kvl_sim::flush_output()
         if (s.delay_ms > 0) {
             if (!delay_running_) {
                 delay_running_ = true;
+                line_busy_ = false;  // the modem pauses: the line goes idle
                 out_timer_.start(s.delay_ms);
                 return false;
             }
@@ -273,7 +275,6 @@ bool kvl_sim::flush_output()
                 return false;
             delay_running_ = false;
             s.delay_ms = 0;
-            credit_clock_.restart();
         }
         if (s.bytes.isEmpty()) {
             out_.removeFirst();
@@ -281,10 +282,16 @@ bool kvl_sim::flush_output()
         }
         int allowed = s.bytes.size();
         if (options_.paced) {
-            credit_ = qMin(credit_ + credit_clock_.restart() * bytes_per_ms, 16.0);
-            allowed = qMin(allowed, int(credit_));
+            const double now = line_clock_.nsecsElapsed() / 1e6;
+            if (!line_busy_) {
+                line_busy_ = true;
+                wire_done_ms_ = qMax(wire_done_ms_, now);
+            }
+            // Bytes whose last bit has left by now (to the nearest half byte).
+            allowed = qMin(allowed, int((now - wire_done_ms_) / ms_per_byte + 0.5));
             if (allowed <= 0) {
-                out_timer_.start(pace_tick_ms);
+                const double due = wire_done_ms_ + qMin(s.bytes.size(), pace_chunk) * ms_per_byte;
+                out_timer_.start(qMax(1, int(due - now + 0.5)));
                 return false;
             }
         }
@@ -300,18 +307,23 @@ bool kvl_sim::flush_output()
             out_.clear();
             return true;
         }
+        bytes_sent_ += n;
         if (options_.paced)
-            credit_ -= double(n);
+            wire_done_ms_ += double(n) * ms_per_byte;
         s.bytes.remove(0, int(n));
         if (!s.bytes.isEmpty()) {
-            if (options_.paced)
-                out_timer_.start(pace_tick_ms);
-            else
+            if (options_.paced) {
+                const double now = line_clock_.nsecsElapsed() / 1e6;
+                const double due = wire_done_ms_ + qMin(s.bytes.size(), pace_chunk) * ms_per_byte;
+                out_timer_.start(qMax(0, int(due - now + 0.5)));
+            } else {
                 write_notifier_->setEnabled(true);
+            }
             return false;
         }
         out_.removeFirst();
     }
+    line_busy_ = false;
     return true;
 }
 

@@ -91,6 +91,9 @@ public:
 
     // Everything received, across plug-ins.
     QByteArray transcript() const { return transcript_; }
+    // Bytes written to the line, across plug-ins (for timing against the
+    // wire: at 960 bytes/s each one takes 1/960 s).
+    qint64 bytes_sent() const { return bytes_sent_; }
     QList<QByteArray> commands() const { return commands_; }
     void clear_transcript();
 
@@ -150,8 +153,12 @@ private:
     QList<segment> out_;
     QTimer out_timer_;
     bool delay_running_ = false;
-    double credit_ = 0;
-    QElapsedTimer credit_clock_;
+    // Paced output as a UART sends it: a byte is handed over once its last
+    // bit has left (on line_clock_), and an idle line saves up no time.
+    QElapsedTimer line_clock_;
+    double wire_done_ms_ = 0;  // when the last byte handed over left the wire
+    bool line_busy_ = false;   // bytes of the current burst still on their way
+    qint64 bytes_sent_ = 0;
     bool pumping_ = false;
 
     QByteArray line_;
