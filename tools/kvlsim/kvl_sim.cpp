@@ -429,8 +429,16 @@ void kvl_sim::handle_line(const QByteArray &line)
         return;
     }
 
+    const QByteArray answer = fault == kvl_fault::error ? error_answer
+        : form == 'a' ? ok_answer : respond(key, form, value);
+    enqueue_answer(line_noise(options_.garbage_bytes) + answer + line_noise(options_.noise_after_answer),
+                   options_.answer_delay_ms);
+}
+
+QByteArray kvl_sim::line_noise(int bytes)
+{
     QByteArray noise;
-    for (int i = 0; i < options_.garbage_bytes; ++i) {
+    for (int i = 0; i < bytes; ++i) {
         // xorshift: the same noise every run
         noise_state_ ^= noise_state_ << 13;
         noise_state_ ^= noise_state_ >> 17;
@@ -440,9 +448,7 @@ void kvl_sim::handle_line(const QByteArray &line)
             b = '~';
         noise.append(b);
     }
-    const QByteArray answer = fault == kvl_fault::error ? error_answer
-        : form == 'a' ? ok_answer : respond(key, form, value);
-    enqueue_answer(noise + answer, options_.answer_delay_ms);
+    return noise;
 }
 
 QByteArray kvl_sim::tagged(const QByteArray &tag, const QByteArray &value) const

@@ -43,6 +43,7 @@ struct kvl_sim_options
     int chunk_gap_ms = 2;      // pause between the chunks
     int answer_delay_ms = 0;   // pause between the echo and the answer
     int garbage_bytes = 0;     // line noise between the echo and the answer
+    int noise_after_answer = 0;  // line noise after the answer, before the next command
     QHash<QByteArray, kvl_fault> faults;
 
     int unsolicited_after_ms = 1500;  // "GSM: ON" and the operator after plug-in; <0 never
@@ -126,6 +127,7 @@ private:
     QByteArray respond(const QByteArray &key, char form, const QByteArray &value);
     QByteArray tagged(const QByteArray &tag, const QByteArray &value) const;
     QByteArray clock_text() const;
+    QByteArray line_noise(int bytes);
     bool set_clock(const QByteArray &value);
     void start_flash_dump();
     void reboot();
