@@ -27,7 +27,12 @@ add_event_button::add_event_button(QWidget *parent) : QWidget(parent)
 
 void add_event_button::set_position(int x, int y)
 {
-    move(x + 390, y + 630);
+    move(position_for(x, y));
+}
+
+QPoint add_event_button::position_for(int x, int y)
+{
+    return QPoint(x + 390, y + 630);
 }
 
 void add_event_button::on_toolButton_add_event_clicked()

@@ -14,6 +14,8 @@ public:
 
     // x, y in the main window's coordinates (the events header's caption).
     void set_position(int x, int y);
+    // Where set_position(x, y) puts the button.
+    static QPoint position_for(int x, int y);
 
     QToolButton *toolButton_add_event = nullptr;
 

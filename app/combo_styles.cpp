@@ -40,13 +40,82 @@ QString build(combo_style style)
     return s;
 }
 
+// The dialogs' lists, as their forms draw them.
+const char dialog_grey_sheet[] =
+    "QComboBox{\nbackground: none;\nborder-radius: 2px;\nbackground-repeat: none;\nfont: 75 13pt \"Arial\";\n"
+    "color: rgb(0, 0, 0);\nselection-background-color: rgb(114, 173, 224);\nbackground-color: rgb(226, 226, 226);\n}\n"
+    "QComboBox:disabled{\ncolor: rgb(204, 204, 204);\nbackground-color: rgb(245, 245, 245);\n}\n"
+    "QComboBox:on{\nborder-bottom-left-radius: 0px;\nborder-bottom-right-radius: 0px;\n}\n"
+    "QComboBox:off{\nborder: none;\n}\n"
+    "QComboBox QAbstractItemView{\nbackground-color: rgb(255, 255, 255);\nborder: 1px solid;\n"
+    "border-color: rgb(207, 207, 207);\nborder-bottom-left-radius: 2px;\nborder-bottom-right-radius: 2px;\n}\n"
+    "QComboBox:down-arrow{\nimage: url(:/debug/image/debug/images/arrow_down_for_combobox.png);\n}\n"
+    "QComboBox:drop-down{\nborder: none;\nbackground-color: rgb(255, 255, 255);\n}";
+
+const char dialog_white_sheet[] =
+    "QComboBox{\nbackground: none;\nborder-radius: 2px;\nbackground-repeat: none;\nfont: 13pt \"Arial\";\n"
+    "color: rgb(0, 0, 0);\nselection-background-color: rgb(114, 173, 224);\nbackground-color: rgb(255, 255, 255);\n}\n"
+    "QComboBox:disabled{\ncolor: rgb(204, 204, 204);\n}\n"
+    "QComboBox:on{\nborder-bottom-left-radius: 0px;\nborder-bottom-right-radius: 0px;\n}\n"
+    "QComboBox:off{\nborder: none;\n}\n"
+    "QComboBox QAbstractItemView{\nbackground-color: rgb(255, 255, 255);\nborder: 1px solid;\n"
+    "border-color: rgb(207, 207, 207);\nborder-bottom-left-radius: 2px;\nborder-bottom-right-radius: 2px;\n}\n"
+    "QComboBox:down-arrow{\nimage: url(:/debug/image/debug/images/arrow_down_for_combobox.png);\n}\n"
+    "QComboBox:drop-down{\nborder: none;\nbackground: none;\n}\n"
+    "QToolTip{\nfont: 10pt \"Arial\";\ncolor: rgb(51, 51, 51);\nbackground-color: rgb(255, 255, 255);\n"
+    "border: 1px solid;\n}";
+
+const char dialog_small_sheet[] =
+    "QComboBox{\nbackground-image: none;\nbackground-repeat: none;\nborder-radius: 2px;\n"
+    "font: 9.5pt \"Arial\";\ncolor: rgb(0, 0, 0);\nselection-background-color: rgb(114, 173, 224);\n"
+    "background-color: rgb(255, 255, 255);\n}\n"
+    "QComboBox:disabled {color: rgb(204, 204, 204);}\n"
+    "QComboBox:on {border-bottom-left-radius: 0px;border-bottom-right-radius: 0px;}\n"
+    "QComboBox:off {border: none;}\n"
+    "QComboBox QAbstractItemView{\nborder-bottom-left-radius: 2px;\nborder-bottom-right-radius: 2px;\n"
+    "background-color: rgb(255, 255, 255);\nborder: 1px solid rgb(207, 207, 207);\n}\n"
+    "QComboBox::down-arrow{\nimage: url(:/debug/image/debug/images/arrow_down_for_combobox.png);\n}\n"
+    "QComboBox::drop-down {border: none;}\n"
+    "QToolTip{\ncolor: rgb(51, 51, 51);\nfont: 10pt \"Arial\";\nbackground-color: rgb(255, 255, 255);\n"
+    "border: 1px solid;\n}";
+
+const char operators_sheet[] =
+    "*{\nbackground-image: none;\nbackground-repeat: no-repeat;\nborder-radius: 2px;\nfont: 9.5pt \"Arial\";\n"
+    "color: rgb(0, 0, 0);\nselection-background-color: rgb(114, 173, 224);\n"
+    "background-color: rgb(255, 255, 255);\n}\n"
+    "QComboBox:on{\nborder-bottom-left-radius: 0px;\nborder-bottom-right-radius: 0px;\n}\n"
+    "QComboBox:disabled{\ncolor: rgb(204, 204, 204);\nbackground-color: rgb(245, 245, 245);\n}\n"
+    "QComboBox:off{\nborder: none;\n}\n"
+    "QComboBox QAbstractItemView{\nborder-bottom-left-radius: 2px;\nborder-bottom-right-radius: 2px;\n"
+    "background-color: rgb(255, 255, 255);\nborder: 1px solid rgb(207, 207, 207);\n}\n"
+    "QComboBox::down-arrow{\nimage: url(:/debug/image/debug/images/arrow_down_for_combobox.png);\n}\n"
+    "QComboBox::drop-down{\nborder: none;\n}";
+
 } // namespace
 
 QString combo_style_sheet(combo_style style)
 {
-    static const QString sheets[] = {build(combo_style::grey), build(combo_style::white),
-                                     build(combo_style::white_small)};
+    static const QString sheets[] = {
+        build(combo_style::grey),          build(combo_style::white),
+        build(combo_style::white_small),   QString::fromUtf8(dialog_grey_sheet),
+        QString::fromUtf8(dialog_white_sheet), QString::fromUtf8(dialog_small_sheet),
+        QString::fromUtf8(operators_sheet),
+    };
     return sheets[static_cast<int>(style)];
+}
+
+QString parallel_page_tip(const QString &setting)
+{
+    return QStringLiteral("Включен параллельный режим интерфейсов. Для включения только одного RS232 или RS485, "
+                          "перейдите во вкладку <b>Интерфейсы</b> и выключите настройку <b>%1</b>")
+        .arg(setting);
+}
+
+QString single_port_page_tip(const QString &setting)
+{
+    return QStringLiteral("Для работы с RS232 или RS485 одновременно, перейдите во вкладку <b>Интерфейсы</b> и "
+                          "включите настройку <b>%1</b>")
+        .arg(setting);
 }
 
 QString combo_scroll_bar_style()

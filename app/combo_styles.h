@@ -12,6 +12,10 @@ enum class combo_style {
     grey,         // bold 13pt on grey: the settings pages' lists
     white,        // 13pt on white: the GPIO panels' lists
     white_small,  // 11pt on white: the event rows' lists
+    dialog_grey,  // bold 13pt on grey: the client and access dialogs' interface and protocol lists
+    dialog_white, // 13pt on white: the access dialog's identifier list
+    dialog_small, // 9.5pt on white: the schedule dialog's mode list
+    operators,    // 9.5pt on white: the SIM page's operator profile lists
 };
 
 QString combo_style_sheet(combo_style style);
@@ -24,5 +28,10 @@ void style_combo(QComboBox *combo, combo_style style, int rows, bool thin_scroll
 
 // An item that cannot be chosen: neither enabled nor selectable, and grey.
 void disable_combo_item(QComboBox *combo, int index);
+
+// The hints of the two interface pages (Russian, never translated), naming
+// the parallel-mode setting as `setting` in bold.
+QString parallel_page_tip(const QString &setting);
+QString single_port_page_tip(const QString &setting);
 
 #endif

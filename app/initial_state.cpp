@@ -3,6 +3,7 @@
 // fixed order.
 #include "mainwindow.h"
 
+#include "plain_keys.h"
 #include "shell_services.h"
 #include "shell_settings.h"
 #include "ui_mainwindow.h"
@@ -187,4 +188,7 @@ void MainWindow::init_ui_state()
     // 28
     ui->checkBox_phone_number_any->click();
     ui->checkBox_parallel_mode->click();
+
+    // Free texts that reach the modem as typed
+    guard_raw_text(ui->lineEdit_wait_word);
 }

@@ -55,6 +55,10 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     setProperty("default_ping_host2", default_ping_host2);
     setProperty("default_protocol_password", default_protocol_password);
     ui->setupUi(this);
+    setup_connect_control_page();
+    setup_id_protocol_page();
+    setup_com_page();
+    connect_change_handlers();
     qApp->installEventFilter(this);
     setWindowFlags(Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
 
@@ -77,6 +81,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     add_event_button = new class add_event_button(this);
     warning_dialog = new warning_class(this);
     access_settings_dialog = new access_settings(this);
+    access_settings_dialog->parallel_mode_switch = ui->checkBox_parallel_mode;
 
     add_event_button->hide();
     overlay->close();

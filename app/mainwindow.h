@@ -128,7 +128,7 @@ public:
     // ---- services of later subsystems, in their own files -------------
     void setup_csq_plot();
     bool ensure_operator_file();
-    void load_operators();
+    bool load_operators();
     void renew_operator_buttons();
     void style_operator_combos();
     void style_connection_buttons();
@@ -266,8 +266,6 @@ public:
     // and stops and restarts the timers; a batch holds them too.
     void suspend_port_activity();
     void resume_port_activity();
-    // Signal ("^KVL_CSQ:") and operator ("+COPS:") reports of the live data.
-    void network_report(const QByteArray &chunk);
 
     // Read and write batches (modem/window/batches.cpp).
     struct batch_result read_settings_from_modem();
@@ -338,27 +336,235 @@ private:
 
     // ---- SIM section and operator profiles (sections/sim.cpp, behaviour/sim.cpp, dialogs/add_operator_class.*) ----
 public:
+    QString form_sim_commands();
+    void apply_sim_settings();
+    void apply_sim_apn(int sim);
+    void select_sim_operator(int sim);
+    void write_sim_credentials(int sim);
+    void edit_operator(int sim);
+    // Per SIM: its credentials read from the modem or a file matched no
+    // profile and the user did not add them. Until a profile (or "Without
+    // operator") is chosen for it, the write leaves the modem's own.
+    std::array<bool, 2> keep_modem_credentials{};
+    // What the log last said about the profiles file (said again only
+    // when it changes).
+    QString operator_file_notes;
+    // The operator list of SIM 1 or 2, and the reactions shared by both.
+    class QComboBox *operator_list(int sim) const;
+    void edit_operator_clicked(int sim);
+    void operator_list_changed(int sim, int index);
+    void pin_toggle_clicked(int sim, bool checked);
+public slots:
+    void on_comboBox_operator_sim1_currentIndexChanged(int index);
+    void on_comboBox_operator_sim2_currentIndexChanged(int index);
+    void on_comboBox_operator_sim1_activated(int index);
+    void on_comboBox_operator_sim2_activated(int index);
+    void on_pushButton_edit_operator1_clicked();
+    void on_pushButton_edit_operator2_clicked();
+    void on_pushButton_not_change_pin1_clicked(bool checked);
+    void on_pushButton_not_change_pin2_clicked(bool checked);
 
     // ---- Client connections and their dialogs (sections/clients.cpp, behaviour/connections.cpp, dialogs/client_settings.*) ----
 public:
+    void create_client_dialogs();
+    QString form_clients_commands();
+    void apply_client_settings();
+    void apply_client_address(int client, bool reserve);
+    void apply_client_mode(int client);
+    void apply_client_protocol(int client);
+    void write_client_address(const QString &kind, int client);
+    void write_client_mode(int client);
+    void write_client_protocol(int client);
+    // Shows enabled_connections and enables the server's widgets by it.
+    void update_enabled_connections();
+    // The connections switched on in server mode, counted from the switches.
+    int count_server_connections() const;
+public slots:
+    void open_client_settings_window(int client);
+    void close_client_settings();
+    void show_set_client_button(QWidget *settings_button, QWidget *client_switch);
+    void hide_set_client_button(QWidget *settings_button, QWidget *client_switch);
+    void on_checkBox_connections_connection_1_clicked(bool checked);
+    void on_checkBox_connections_connection_2_clicked(bool checked);
+    void on_checkBox_connections_connection_3_clicked(bool checked);
+    void on_checkBox_connections_connection_4_clicked(bool checked);
+    void on_checkBox_connections_connection_5_clicked(bool checked);
+    void on_pushButton_enable_client_1_clicked(bool checked);
+    void on_pushButton_enable_client_2_clicked(bool checked);
+    void on_pushButton_enable_client_3_clicked(bool checked);
+    void on_pushButton_enable_client_4_clicked(bool checked);
+    void on_pushButton_enable_client_5_clicked(bool checked);
+    void on_pushButton_enable_server_1_clicked(bool checked);
+    void on_pushButton_enable_server_2_clicked(bool checked);
+    void on_pushButton_enable_server_3_clicked(bool checked);
+    void on_pushButton_enable_server_4_clicked(bool checked);
+    void on_pushButton_enable_server_5_clicked(bool checked);
+    void on_pushButton_settings_client_1_clicked();
+    void on_pushButton_settings_client_2_clicked();
+    void on_pushButton_settings_client_3_clicked();
+    void on_pushButton_settings_client_4_clicked();
+    void on_pushButton_settings_client_5_clicked();
+private:
+    void connection_switch_clicked(int connection, bool checked);
+    // One of the mode pair (server or client) of a connection was clicked.
+    void mode_switch_clicked(int connection, bool server, bool checked);
+    void slide_client_button(QWidget *settings_button, QWidget *client_switch, bool client_mode);
 
     // ---- Server and its access dialog (sections/server.cpp, dialogs/access_settings.*) ----
 public:
+    QString form_server_commands();
+    void apply_server_settings();
+    // The common interface list of the server page is free unless a line
+    // has its own interface through identification.
+    void update_access_button();
+public slots:
+    void on_pushButton_access_settigns_clicked();
 
     // ---- Connection control (sections/connect_control.cpp, behaviour/protocols.cpp) ----
 public:
+    // Limits and input guards of the host fields (construction).
+    void setup_connect_control_page();
+    QString form_connection_control_commands();
+    void apply_connect_control_settings();
+public slots:
+    void on_checkBox_ping_ipp1_clicked(bool checked);
+    void on_checkBox_ping_ipp2_clicked(bool checked);
+    void on_checkBox_disconnect_interval_send_sms_clicked(bool checked);
 
     // ---- ID protocol (sections/id_protocol.cpp, behaviour/protocols.cpp) ----
 public:
+    // Limits and input guards of the text fields (construction).
+    void setup_id_protocol_page();
+    QString form_id_protocol_commands();
+    void apply_id_settings();
+public slots:
+    void on_checkBox_enable_id_protocol_clicked(bool checked);
+    void on_checkBox_enable_keep_alive_clicked(bool checked);
+    void on_checkBox_wait_server_msg_clicked(bool checked);
+    void on_radioButton_id_server_custom_string_clicked(bool checked);
+    void on_radioButton_id_server_any_string_clicked(bool checked);
 
     // ---- GPIO and ADC, panel folds (sections/gpio.cpp, behaviour/gpio.cpp, app/panel_folds.cpp) ----
 public:
+    QString form_gpio_commands();
+    void apply_gpio_settings();
+    void write_adc_settings();
+
+    // Folds (unfold false) or unfolds panel `number` of the page "gpio" (1
+    // to 4) or "wait" (1 to 6, the server panel 6), animated and waited
+    // for; at once, without waiting or touching the port activity, while
+    // values are applied (busy).
+    void fold_panel(const QString &page, int number, bool unfold);
+    // Re-sizes an unfolded GPIO panel to the height of what it now shows
+    // (grow: the taller one) and moves the panels below along; returns once
+    // they are there. A folded panel is left alone.
+    void animate_gpio_fold(QWidget *panel, bool grow);
+    // Fits the page's scroll content to its panels and scrolls so the panel
+    // at `panel_y` stays in view.
+    void resize_fold_area(const QString &page, int panel_y, bool unfolding, int panel_number);
+    // Every GPIO panel folded at its resting place, without animation.
+    void collapse_gpio_panels();
+    void place_gpio_panels_at_rest();
+    // Folds GPIO panel `number` (1 to 4) when it is unfolded, as its
+    // button's click would.
+    void fold_open_gpio_panel(int number);
+
+private:
+    // Line indexes from 0 (GPIO 1); output 4 is line 3.
+    void gpio_direction_changed(int line, int index);
+    void gpio_input_algorithm_changed(int line, int index);
+    void gpio_output_algorithm_changed(int line, int index);
+    void gpio_output_type_changed(int line, int index);
+    void gpio_sms_switch_clicked(int line, bool checked);
+    void refit_gpio_area(int line, bool forward = true);
+
+public slots:
+    void on_pushButton_fold_unfold_gpio1_clicked(bool checked);
+    void on_pushButton_fold_unfold_gpio2_clicked(bool checked);
+    void on_pushButton_fold_unfold_gpio3_clicked(bool checked);
+    void on_pushButton_fold_unfold_gpio4_clicked(bool checked);
+    void on_pushButton_fold_unfold_wait_1_clicked(bool checked);
+    void on_pushButton_fold_unfold_wait_2_clicked(bool checked);
+    void on_pushButton_fold_unfold_wait_3_clicked(bool checked);
+    void on_pushButton_fold_unfold_wait_4_clicked(bool checked);
+    void on_pushButton_fold_unfold_wait_5_clicked(bool checked);
+    void on_pushButton_fold_unfold_wait_server_clicked(bool checked);
+
+    void on_comboBox_direction_gpio1_currentIndexChanged(int index);
+    void on_comboBox_direction_gpio2_currentIndexChanged(int index);
+    void on_comboBox_direction_gpio3_currentIndexChanged(int index);
+    void on_comboBox_gpio1_oper_alg_in_currentIndexChanged(int index);
+    void on_comboBox_gpio2_oper_alg_in_currentIndexChanged(int index);
+    void on_comboBox_gpio3_oper_alg_in_currentIndexChanged(int index);
+    void on_comboBox_gpio1_oper_alg_out_currentIndexChanged(int index);
+    void on_comboBox_gpio2_oper_alg_out_currentIndexChanged(int index);
+    void on_comboBox_gpio3_oper_alg_out_currentIndexChanged(int index);
+    void on_comboBox_gpio4_oper_alg_out_currentIndexChanged(int index);
+    void on_comboBox_output_type_gpio1_currentIndexChanged(int index);
+    void on_comboBox_output_type_gpio2_currentIndexChanged(int index);
+    void on_comboBox_output_type_gpio3_currentIndexChanged(int index);
+    void on_comboBox_output_type_gpio4_currentIndexChanged(int index);
+    void on_checkBox_enable_sms_gpio1_clicked(bool checked);
+    void on_checkBox_enable_sms_gpio2_clicked(bool checked);
+    void on_checkBox_enable_sms_gpio3_clicked(bool checked);
+    void on_pushButton_pulse_counter_gpio1_reset_clicked();
+    void on_pushButton_pulse_counter_gpio2_reset_clicked();
+    void on_pushButton_pulse_counter_gpio3_reset_clicked();
+    void on_comboBox_adc_voltage_current_currentIndexChanged(int index);
 
     // ---- COM ports (sections/ports.cpp, behaviour/ports.cpp) ----
 public:
+    // Keeps the two CSD interface lists in step (construction).
+    void setup_com_page();
+    QString form_ports_commands();
+    void apply_com_settings();
+public slots:
+    void on_checkBox_parallel_mode_clicked(bool checked);
 
     // ---- Timed events and their rows (sections/events.cpp, behaviour/event_rows.cpp, dialogs/schedule.*) ----
 public:
+    // Rows 1 to event_count are shown, without gaps; row N is sent as
+    // event N. Row N's type and parameter are its lists, its schedule the
+    // members of schedule_dialogs[N - 1].
+    void create_schedule_dialogs();
+    void delete_event(int row);
+    // from_reply 1: the dialog holds T - 1 and P of a value just applied;
+    // 0: the indexes of the row's lists.
+    void renew_event_row(int row, int from_reply);
+    void renew_all_events(int from_reply);
+    void hide_add_button(QWidget *w);
+    void show_add_button(QWidget *w);
+    // The add button where the row count puts it, without animation.
+    void place_add_button();
+    // The value of event n: the row's lists and its dialog's schedule
+    // (read from the dialog's controls first), or "0,0,0,0,0,0" for clear.
+    QString rtc_event_value(int n, bool clear);
+    void write_rtc_event(int n, int clear);
+    QString form_rtc_events_commands();
+    QString form_rtc_event_command(int n, bool clear);
+    void apply_events();
+    // False when the value was refused (logged).
+    bool apply_event(int n);
+
+    // The parameter list of a type index (0 SIM, 1 connect, 2 disconnect,
+    // 3 restart, 4 output) in row 1 to 30; the SIM list for any other.
+    class QComboBox *event_parameter_list(int row, int type_index);
+
+    // The row reactions, one for all thirty rows (row 1 to 30).
+    void on_schedule_event_clicked(int row);
+    void on_delete_event_clicked(int row);
+    void on_schedule_event_type_changed(int row, int index);
+    void on_schedule_event_parameter_changed(int row, int index);
+
+public slots:
+    // finished(int) of schedule dialog N: renew_event_row(N, 0).
+    void renew_event1(); void renew_event2(); void renew_event3(); void renew_event4(); void renew_event5();
+    void renew_event6(); void renew_event7(); void renew_event8(); void renew_event9(); void renew_event10();
+    void renew_event11(); void renew_event12(); void renew_event13(); void renew_event14(); void renew_event15();
+    void renew_event16(); void renew_event17(); void renew_event18(); void renew_event19(); void renew_event20();
+    void renew_event21(); void renew_event22(); void renew_event23(); void renew_event24(); void renew_event25();
+    void renew_event26(); void renew_event27(); void renew_event28(); void renew_event29(); void renew_event30();
+
 
     // ---- CSD (sections/csd.cpp, behaviour/csd_sms.cpp) ----
 public:
@@ -442,9 +648,74 @@ public slots:
 
     // ---- Wait mode and the device clock (sections/wait_mode.cpp, behaviour/wait_mode.cpp) ----
 public:
+    QString form_wait_commands();
+    void apply_wait_settings();
+    void apply_wait_call_settings();
+public slots:
+    void on_checkBox_wait_interval_clicked(bool checked);
+    void on_checkBox_wait_on_call_1_clicked(bool checked);
+    void on_checkBox_wait_on_call_2_clicked(bool checked);
+    void on_checkBox_wait_on_call_3_clicked(bool checked);
+    void on_checkBox_wait_on_call_4_clicked(bool checked);
+    void on_checkBox_wait_on_call_5_clicked(bool checked);
+    void on_checkBox_wait_on_call_server_clicked(bool checked);
+    void on_checkBox_wait_off_call_1_clicked(bool checked);
+    void on_checkBox_wait_off_call_2_clicked(bool checked);
+    void on_checkBox_wait_off_call_3_clicked(bool checked);
+    void on_checkBox_wait_off_call_4_clicked(bool checked);
+    void on_checkBox_wait_off_call_5_clicked(bool checked);
+    void on_checkBox_wait_off_call_server_clicked(bool checked);
+    void on_timeEdit_current_time_hh_editingFinished();
+    void on_timeEdit_current_time_mm_editingFinished();
 
     // ---- Signal monitor, firmware upload, update hand-shake, log recording (modem/window/) ----
 public:
+    // Signal monitor (modem/window/signal_monitor.cpp). The history: keys
+    // in seconds back from the newest sample, samples newest first; the
+    // shift writes up to index 14 once 13 samples are held.
+    std::array<double, 15> plot_x_values{};
+    std::array<double, 15> plot_y_values{};
+    // The operator report; waits a little for the rest of a cut report.
+    void cops_data_processing(const QByteArray &chunk);
+    void clear_plot();
+    void show_plot_values();
+
+    // Firmware upload (modem/window/firmware_upload.cpp).
+    enum class firmware_result { refused, failed, written };
+    // Asks for an image and uploads it; failed: the file could not be read.
+    struct file_result update_firmware_from_file();
+    // The transfer sequence on an image read whole, the wait overlay shown.
+    firmware_result upload_firmware_image(const QByteArray &image);
+    // The XMODEM-1K status: bytes acknowledged, or below zero a failure.
+    int xmodem_transmit(const QByteArray &image, unsigned length);
+    void send_firmware_apply();
+
+    // Update hand-shake (modem/window/update_handshake.cpp). The number of
+    // the next poll, which chooses the interval after it.
+    int update_poll_count = 1;
+    void offer_firmware_update();
+
+    // Log recording and the modem log read (modem/window/log_recording.cpp).
+    // The modem log goes to a QSaveFile, so a failed read keeps the old file.
+    enum class log_read_outcome { read, refused, stalled, lost, not_written };
+    class QSaveFile *flash_log_target = nullptr;
+    QByteArray flash_log_tail;
+    int flash_log_idle_ms = 10000;             // no data this long: the read failed
+    QTimer *flash_log_idle_timer = nullptr;
+    QTimer *flash_log_settle_timer = nullptr;  // quiet after the result line: the end
+    QMetaObject::Connection flash_log_lost_connection;
+    QString choose_log_file(const QString &key, QString &remembered);
+    void stop_log_recording();
+    void finish_flash_log_read(log_read_outcome outcome);
+
+public slots:
+    void csq_data_processing(const QByteArray &report);
+    void on_pushButton_enable_csq_plot_clicked(bool checked);
+    void on_toolButton_clear_logs_clicked();
+    void on_lineEdit_soft_version_textChanged(const QString &text);
+    void on_toolButton_start_logging_to_file_clicked(bool checked);
+    void on_toolButton_read_logs_from_modem_clicked();
+    void capture_flash_log();
 
     // ---- Combo-box styling (app/styling.cpp) ----
 public:
@@ -454,6 +725,11 @@ public:
 
     // ---- Change handlers of the settings pages (behaviour/change_handlers) ----
 public:
+    // Joins every control of change_bindings() to the change check.
+    void connect_change_handlers();
+public slots:
+    // The one handler behind them: the change check, nothing else.
+    void settings_control_changed();
 
     // ==== end of topic regions ====
 };

@@ -3,9 +3,8 @@
 // can be done without it and never reports work it has not done.
 #include "shell_services.h"
 
-#include "client_settings.h"
+#include "add_operator_class.h"
 #include "mainwindow.h"
-#include "schedule.h"
 #include "translucent_window.h"
 #include "ui_mainwindow.h"
 #include "warning_class.h"
@@ -13,11 +12,6 @@
 #include <QCoreApplication>
 
 namespace {
-
-file_result nothing_chosen(MainWindow &)
-{
-    return {};
-}
 
 // After a successful read or write: the snapshot (which clears
 // snapshot_saved again when it cannot be written), then the mark.
@@ -45,25 +39,6 @@ bool ask_for_operator_profile(MainWindow &w)
     return true;
 }
 
-void make_schedule_dialogs(MainWindow &w)
-{
-    for (schedule *&d : w.schedule_dialogs)
-        if (!d)
-            d = new schedule(&w);
-}
-
-void make_client_dialogs(MainWindow &w)
-{
-    for (client_settings *&d : w.client_settings_dialogs)
-        if (!d)
-            d = new client_settings(&w);
-}
-
-void show_enabled_connections(MainWindow &w)
-{
-    w.ui->lineEdit_server_clients_enabled->setText(QString::number(w.enabled_connections));
-}
-
 } // namespace
 
 shell_services default_shell_services()
@@ -71,16 +46,20 @@ shell_services default_shell_services()
     shell_services s;
     s.read_batch = [](MainWindow &w) { return w.read_settings_from_modem(); };
     s.write_batch = [](MainWindow &w) { return w.write_settings_to_modem(); };
-    s.upload_firmware = nothing_chosen;
+    s.upload_firmware = [](MainWindow &w) { return w.update_firmware_from_file(); };
     s.finish_settings_exchange = finish_settings_exchange;
     s.save_settings_file = [](MainWindow &w) { return w.save_settings_file(); };
     s.open_settings_file = [](MainWindow &w) { return w.open_settings_file(); };
     s.check_settings_changed = [](MainWindow &w) { w.check_settings_changed(); };
     s.check_operator_profile = ask_for_operator_profile;
-    s.create_schedule_dialogs = make_schedule_dialogs;
-    s.create_client_dialogs = make_client_dialogs;
-    s.clear_operator_added_flags = [](MainWindow &) {};
-    s.update_enabled_connections = show_enabled_connections;
+    // Rows hidden, every row's first parameter page shown.
+    s.create_schedule_dialogs = [](MainWindow &w) { w.create_schedule_dialogs(); };
+    s.create_client_dialogs = [](MainWindow &w) { w.create_client_dialogs(); };
+    s.clear_operator_added_flags = [](MainWindow &w) {
+        w.add_operator_dialog->add_for_sim1 = false;
+        w.add_operator_dialog->add_for_sim2 = false;
+    };
+    s.update_enabled_connections = [](MainWindow &w) { w.update_enabled_connections(); };
     return s;
 }
 

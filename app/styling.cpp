@@ -105,12 +105,10 @@ void MainWindow::style_combo_boxes()
         disable_combo_item(both, 1);
         disable_combo_item(both, 2);
     }
-    const QString parallel_tip = QStringLiteral(
-        "Включен параллельный режим интерфейсов. Для включения только одного RS232 или RS485, перейдите во "
-        "вкладку <b>Интерфейсы</b> и выключите настройку <b>\"Параллельный режим\"</b>");
-    const QString single_tip = QStringLiteral(
-        "Для работы с RS232 или RS485 одновременно, перейдите во вкладку <b>Интерфейсы</b> и включите настройку "
-        "<b>\"Параллельный режим\"</b>");
+    // Russian on purpose: these hints are not translated.
+    const QString setting = QStringLiteral("\"Параллельный режим\"");
+    const QString parallel_tip = parallel_page_tip(setting);
+    const QString single_tip = single_port_page_tip(setting);
     ui->page_parallel_7->setToolTip(parallel_tip);
     ui->page_parallel_csd->setToolTip(parallel_tip);
     ui->page_nonparallel_7->setToolTip(single_tip);

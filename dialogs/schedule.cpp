@@ -1,3 +1,229 @@
 #include "schedule.h"
 
-schedule::schedule(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {}
+#include "combo_styles.h"
+#include "ui_schedule.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTime>
+#include <QTimeEdit>
+
+namespace {
+
+// Indexes of the mode list.
+enum mode { every_day = 0, day_of_week = 1, odd_even_days = 2, day_of_month = 3 };
+
+const char *const weekday_prefix[] = {
+    QT_TRANSLATE_NOOP("schedule", "Mon/"), QT_TRANSLATE_NOOP("schedule", "Tue/"),
+    QT_TRANSLATE_NOOP("schedule", "Wed/"), QT_TRANSLATE_NOOP("schedule", "Thu/"),
+    QT_TRANSLATE_NOOP("schedule", "Fri/"), QT_TRANSLATE_NOOP("schedule", "Sat/"),
+    QT_TRANSLATE_NOOP("schedule", "Sun/"),
+};
+
+const char *const day_prefix[] = {
+    QT_TRANSLATE_NOOP("schedule", "Day 1/"),  QT_TRANSLATE_NOOP("schedule", "Day 2/"),
+    QT_TRANSLATE_NOOP("schedule", "Day 3/"),  QT_TRANSLATE_NOOP("schedule", "Day 4/"),
+    QT_TRANSLATE_NOOP("schedule", "Day 5/"),  QT_TRANSLATE_NOOP("schedule", "Day 6/"),
+    QT_TRANSLATE_NOOP("schedule", "Day 7/"),  QT_TRANSLATE_NOOP("schedule", "Day 8/"),
+    QT_TRANSLATE_NOOP("schedule", "Day 9/"),  QT_TRANSLATE_NOOP("schedule", "Day 10/"),
+    QT_TRANSLATE_NOOP("schedule", "Day 11/"), QT_TRANSLATE_NOOP("schedule", "Day 12/"),
+    QT_TRANSLATE_NOOP("schedule", "Day 13/"), QT_TRANSLATE_NOOP("schedule", "Day 14/"),
+    QT_TRANSLATE_NOOP("schedule", "Day 15/"), QT_TRANSLATE_NOOP("schedule", "Day 16/"),
+    QT_TRANSLATE_NOOP("schedule", "Day 17/"), QT_TRANSLATE_NOOP("schedule", "Day 18/"),
+    QT_TRANSLATE_NOOP("schedule", "Day 19/"), QT_TRANSLATE_NOOP("schedule", "Day 20/"),
+    QT_TRANSLATE_NOOP("schedule", "Day 21/"), QT_TRANSLATE_NOOP("schedule", "Day 22/"),
+    QT_TRANSLATE_NOOP("schedule", "Day 23/"), QT_TRANSLATE_NOOP("schedule", "Day 24/"),
+    QT_TRANSLATE_NOOP("schedule", "Day 25/"), QT_TRANSLATE_NOOP("schedule", "Day 26/"),
+    QT_TRANSLATE_NOOP("schedule", "Day 27/"), QT_TRANSLATE_NOOP("schedule", "Day 28/"),
+    QT_TRANSLATE_NOOP("schedule", "Day 29/"), QT_TRANSLATE_NOOP("schedule", "Day 30/"),
+    QT_TRANSLATE_NOOP("schedule", "Day 31/"),
+};
+
+} // namespace
+
+schedule::schedule(QWidget *parent) : QDialog(parent)
+{
+    ui = new Ui_schedule;
+    ui->setupUi(this);
+    // A click leaves exactly the clicked button of its group checked, also
+    // when it was checked already (the click unchecked it).
+    for (QPushButton *button : ui->pushButton_weekday)
+        connect(button, &QPushButton::clicked, this, [this, button] {
+            uncheck_weekday_buttons();
+            button->setChecked(true);
+        });
+    for (QPushButton *button : ui->pushButton_day)
+        connect(button, &QPushButton::clicked, this, [this, button] {
+            uncheck_day_buttons();
+            button->setChecked(true);
+        });
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    init();
+}
+
+schedule::~schedule()
+{
+    delete ui;
+}
+
+void schedule::init()
+{
+    ui->pushButton_day_1->setChecked(true);
+    ui->pushButton_mo->setChecked(true);
+    event_type = event_parameter = weekday = month_day = hour = minute = 0;
+    enable_mode_group(-1);
+    apply_style();
+}
+
+void schedule::enable_mode_group(int mode)
+{
+    ui->label_days_of_the_week->setEnabled(false);
+    ui->widget_days_of_the_week->setEnabled(false);
+    ui->label_odd_even_days->setEnabled(false);
+    ui->widget_odd_even_days->setEnabled(false);
+    ui->label_days_of_the_month->setEnabled(false);
+    ui->widget_days_of_the_month->setEnabled(false);
+    switch (mode) {
+    case day_of_week:
+        ui->label_days_of_the_week->setEnabled(true);
+        ui->widget_days_of_the_week->setEnabled(true);
+        break;
+    case odd_even_days:
+        ui->label_odd_even_days->setEnabled(true);
+        ui->widget_odd_even_days->setEnabled(true);
+        break;
+    case day_of_month:
+        ui->label_days_of_the_month->setEnabled(true);
+        ui->widget_days_of_the_month->setEnabled(true);
+        break;
+    default:
+        break;
+    }
+}
+
+void schedule::apply_style()
+{
+    style_combo(ui->comboBox_mode, combo_style::dialog_small, ui->comboBox_mode->count());
+}
+
+void schedule::uncheck_weekday_buttons()
+{
+    for (QPushButton *button : ui->pushButton_weekday)
+        button->setChecked(false);
+}
+
+void schedule::uncheck_day_buttons()
+{
+    for (QPushButton *button : ui->pushButton_day)
+        button->setChecked(false);
+}
+
+QString schedule::set_schedule(int weekday, int month_day, int hour, int minute)
+{
+    QString text;
+    if (weekday != 0) {
+        ui->comboBox_mode->setCurrentIndex(day_of_week);
+        // The mode change enabled the group, so the click takes effect.
+        if (weekday >= 1 && weekday <= 7) {
+            ui->pushButton_weekday[weekday - 1]->click();
+            text = tr(weekday_prefix[weekday - 1]);
+        }
+    } else if (month_day != 0) {
+        ui->comboBox_mode->setCurrentIndex(day_of_month);
+        if (month_day >= 1 && month_day <= 31) {
+            ui->pushButton_day[month_day - 1]->click();
+            text = tr(day_prefix[month_day - 1]);
+        } else if (month_day == 32) {
+            ui->radioButton_even_days->setChecked(true);
+            text = tr("Even days/");
+            ui->comboBox_mode->setCurrentIndex(odd_even_days);
+        } else if (month_day == 33) {
+            ui->radioButton_odd_days->setChecked(true);
+            text = tr("Odd days/");
+            ui->comboBox_mode->setCurrentIndex(odd_even_days);
+        }
+    } else {
+        ui->comboBox_mode->setCurrentIndex(every_day);
+        text = tr("Every day/");
+    }
+    const QTime time(hour, minute);
+    if (time.isValid()) {
+        ui->timeEdit_hh->setTime(time);
+        ui->timeEdit_mm->setTime(time);
+        text += QStringLiteral("%1:%2").arg(hour, 2, 10, QLatin1Char('0')).arg(minute, 2, 10, QLatin1Char('0'));
+    }
+    return text;
+}
+
+void schedule::store_schedule()
+{
+    int new_weekday = 0;
+    int new_month_day = 0;
+    switch (ui->comboBox_mode->currentIndex()) {
+    case day_of_week:
+        for (int i = 0; i < 7 && new_weekday == 0; ++i)
+            if (ui->pushButton_weekday[i]->isChecked())
+                new_weekday = i + 1;
+        break;
+    case odd_even_days:
+        if (ui->radioButton_even_days->isChecked())
+            new_month_day = 32;
+        else if (ui->radioButton_odd_days->isChecked())
+            new_month_day = 33;
+        break;
+    case day_of_month:
+        for (int i = 0; i < 31 && new_month_day == 0; ++i)
+            if (ui->pushButton_day[i]->isChecked())
+                new_month_day = i + 1;
+        break;
+    default:
+        break;
+    }
+    weekday = new_weekday;
+    month_day = new_month_day;
+    hour = ui->timeEdit_hh->time().hour();
+    minute = ui->timeEdit_mm->time().minute();
+}
+
+QString schedule::reset_schedule()
+{
+    event_type = event_parameter = weekday = month_day = hour = minute = 0;
+    return set_schedule(0, 0, 0, 0);
+}
+
+void schedule::set_position(int x, int y)
+{
+    move(x + 364, y + 95);
+}
+
+void schedule::retranslate()
+{
+    const int mode = ui->comboBox_mode->currentIndex();
+    ui->retranslateUi(this);
+    ui->comboBox_mode->setCurrentIndex(mode);
+    apply_style();
+}
+
+void schedule::on_comboBox_mode_currentIndexChanged(int index)
+{
+    enable_mode_group(index);
+}
+
+void schedule::on_pushButton_ok_clicked()
+{
+    store_schedule();
+    close();
+}
+
+void schedule::on_pushButton_cancel_clicked()
+{
+    close();
+}
+
+void schedule::on_toolButton_close_calendar_clicked()
+{
+    close();
+}

@@ -44,6 +44,9 @@ public:
     // pass. Returns whether data is waiting. Never spins.
     bool wait_for_data(int msecs);
 
+    // The port as a plain device, for protocols that run over it (XMODEM).
+    QIODevice *device() { return port_; }
+
     QString error_text() const;
     // How many errors the underlying port reported since the last open.
     int errors_seen() const { return errors_seen_; }

@@ -1,6 +1,110 @@
 // Connection control: ping hosts, check and retry intervals, lost-link SMS.
 #include "mainwindow.h"
 
+#include "plain_keys.h"
+#include "settings_sections.h"
+#include "settings_values.h"
+#include "ui_mainwindow.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+
+namespace {
+
+const plain_table &interval_keys()
+{
+    static const plain_table keys{
+        {"err_check", plain_kind::number, UI_WIDGET(spinBox_connect_check_interval), "err_check"},
+        {"err_atp", plain_kind::number, UI_WIDGET(spinBox_connect_attempt_interval), "err_atp"},
+    };
+    return keys;
+}
+
+// The two monitored hosts: at$ping_setN (monitoring on/off) and
+// at$ping_ippN (the host).
+struct ping_host
+{
+    QPushButton *monitored;
+    QLineEdit *host;
+    QString set_key;
+    QString host_key;
+};
+
+std::array<ping_host, 2> ping_hosts(MainWindow &w)
+{
+    return {ping_host{w.ui->checkBox_ping_ipp1, w.ui->lineEdit_ping_ip1, "ping_set1", "ping_ipp1"},
+            ping_host{w.ui->checkBox_ping_ipp2, w.ui->lineEdit_ping_ip2, "ping_set2", "ping_ipp2"}};
+}
+
+// The modem takes the host followed by ",0"; files hold the host alone.
+constexpr int host_command_suffix = 2;
+
+// G,I: G 0 when no SMS is sent, else the phone group 1 to 14; I minutes.
+QString err_sms_value(MainWindow &w)
+{
+    const int group = w.ui->checkBox_disconnect_interval_send_sms->isChecked()
+        ? w.ui->comboBox_phone_disconnect_interval_send_sms->currentIndex() + 1
+        : 0;
+    return QString::number(group) + QLatin1Char(',')
+        + QString::number(w.ui->spinBox_disconnect_interval_send_sms->value());
+}
+
+void apply_err_sms(MainWindow &w, const QString &value)
+{
+    auto *ui = w.ui;
+    const QString key = QStringLiteral("err_sms");
+    int interval_from = 0;
+    if (!value.isEmpty() && value.at(0) == QLatin1Char('0')) {
+        set_switch(ui->checkBox_disconnect_interval_send_sms, false);
+        interval_from = 2;
+    } else {
+        set_switch(ui->checkBox_disconnect_interval_send_sms, true);
+        const int comma = value.indexOf(QLatin1Char(','));
+        set_list_index(w, ui->comboBox_phone_disconnect_interval_send_sms,
+                       settings_values::number(before_comma(value)) - 1, key);
+        interval_from = comma < 0 ? value.size() : comma + 1;
+    }
+    const QString interval = settings_values::up_to_cr(value.mid(interval_from));
+    set_spin_value(w, ui->spinBox_disconnect_interval_send_sms, settings_values::number(interval), key);
+}
+
+const bool registered = register_settings_section(
+    settings_section::connect_control,
+    {[](MainWindow &w) { return w.form_connection_control_commands(); },
+     [](MainWindow &w) { w.apply_connect_control_settings(); }});
+
+const bool snapshot_registered = [] {
+    std::vector<snapshot_entry> items{
+        snapshot_flag("ping_set1", [](MainWindow &w) { return w.ui->checkBox_ping_ipp1; }),
+        snapshot_flag("ping_set2", [](MainWindow &w) { return w.ui->checkBox_ping_ipp2; }),
+        snapshot_text("ping_ip1", [](MainWindow &w) { return w.ui->lineEdit_ping_ip1; })
+            .when([](MainWindow &w) { return w.ui->checkBox_ping_ipp1->isChecked(); }),
+        snapshot_text("ping_ip2", [](MainWindow &w) { return w.ui->lineEdit_ping_ip2; })
+            .when([](MainWindow &w) { return w.ui->checkBox_ping_ipp2->isChecked(); }),
+    };
+    for (const snapshot_entry &e : plain_snapshot_items(interval_keys()))
+        items.push_back(e);
+    items.push_back(
+        snapshot_flag("ping_sms_en", [](MainWindow &w) { return w.ui->checkBox_disconnect_interval_send_sms; }));
+    items.push_back(
+        snapshot_number("ping_sms_intv", [](MainWindow &w) { return w.ui->spinBox_disconnect_interval_send_sms; }));
+    items.push_back(
+        snapshot_index("ping_sms_num", [](MainWindow &w) { return w.ui->comboBox_phone_disconnect_interval_send_sms; }));
+    return register_snapshot_entries(snapshot_page::sim_connections_protocols, 3, std::move(items));
+}();
+
+} // namespace
+
+void MainWindow::setup_connect_control_page()
+{
+    for (const ping_host &h : ping_hosts(*this)) {
+        guard_raw_text(h.host);
+        limit_raw_text(h.host, h.host_key, host_command_suffix);
+    }
+}
+
 void MainWindow::query_connect_control_settings()
 {
     for (const char *key : {"ping_set1", "ping_set2", "ping_ipp1", "ping_ipp2", "err_check", "err_atp"})
@@ -10,5 +114,44 @@ void MainWindow::query_connect_control_settings()
 
 void MainWindow::write_connection_control_settings()
 {
-    // The connection-control set commands come with the section's values.
+    const auto hosts = ping_hosts(*this);
+    for (const ping_host &h : hosts)
+        send_set_command(h.set_key, flag_text(h.monitored->isChecked()));
+    for (const ping_host &h : hosts)
+        send_set_command(h.host_key, h.host->text() + QStringLiteral(",0"));
+    send_set_command(QStringLiteral("err_sms"), err_sms_value(*this));
+    // The reverse of the query order.
+    send_plain(*this, plain_row(interval_keys(), QStringLiteral("err_atp")));
+    send_plain(*this, plain_row(interval_keys(), QStringLiteral("err_check")));
+}
+
+QString MainWindow::form_connection_control_commands()
+{
+    const auto hosts = ping_hosts(*this);
+    QString out;
+    for (const ping_host &h : hosts)
+        out += key_record(*this, h.set_key, flag_text(h.monitored->isChecked()));
+    for (const ping_host &h : hosts)
+        out += key_record(*this, h.host_key, h.host->text());
+    return out + plain_records(*this, interval_keys()) + key_record(*this, QStringLiteral("err_sms"), err_sms_value(*this));
+}
+
+void MainWindow::apply_connect_control_settings()
+{
+    const auto hosts = ping_hosts(*this);
+    for (const ping_host &h : hosts) {
+        const QString v = key_value(*this, h.set_key);
+        if (!v.isNull())
+            emit_switch(h.monitored, v == QLatin1String("1"));
+    }
+    for (const ping_host &h : hosts) {
+        // The modem answers "host,0"; a file holds the host alone.
+        const QString v = key_value(*this, h.host_key);
+        if (!v.isNull())
+            set_raw_text(*this, h.host, before_comma(v), h.host_key);
+    }
+    apply_plain_keys(*this, interval_keys());
+    const QString sms = key_value(*this, QStringLiteral("err_sms"));
+    if (!sms.isNull())
+        apply_err_sms(*this, sms);
 }

@@ -1,6 +1,8 @@
 #include "plain_keys.h"
 
 #include "mainwindow.h"
+#include "settings_codec.h"
+#include "settings_codec.h"
 #include "settings_prompts.h"
 #include "settings_values.h"
 #include "ui_mainwindow.h"
@@ -10,6 +12,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QSpinBox>
+#include <QTextCodec>
 #include <QValidator>
 
 namespace {
@@ -76,7 +79,7 @@ bool send_plain(MainWindow &w, const plain_key &row)
 
 void apply_plain(MainWindow &w, const plain_key &row)
 {
-    apply_plain_value(w, row, key_value(w, row.key));
+    apply_plain_value(w, row, row.kind == plain_kind::text ? raw_text_value(w, row.key) : key_value(w, row.key));
 }
 
 void apply_plain_value(MainWindow &w, const plain_key &row, const QString &value)
@@ -128,6 +131,13 @@ std::vector<snapshot_entry> plain_snapshot_items(const plain_table &rows)
     for (const plain_key &row : rows) {
         if (row.snapshot_key.isEmpty())
             continue;
+        if (row.compared_while) {
+            plain_key plain = row;
+            plain.compared_while = nullptr;
+            for (const snapshot_entry &e : plain_snapshot_items({plain}))
+                items.push_back(e.when(row.compared_while));
+            continue;
+        }
         const auto widget = row.widget;
         const QString &key = row.snapshot_key;
         if (row.item == plain_item::shown_text) {
@@ -179,6 +189,27 @@ QString key_value(MainWindow &w, const QString &key)
     return w.get_command_value(QStringLiteral("at$") + key + QLatin1Char('='));
 }
 
+QString raw_text_value(MainWindow &w, const QString &key)
+{
+    const QString file_key = QStringLiteral("at$") + key + QLatin1Char('=');
+    if (!w.parse_modem_reply)
+        return w.get_command_value(file_key);
+    const settings_codec::reply_value reply = settings_codec::find_reply_value(w.last_answer, file_key);
+    if (reply.status != settings_codec::reply_status::found)
+        return w.get_command_value(file_key);  // its own log line for a missing answer
+    // Control characters are refused by whoever applies the text.
+    return utf8_or_latin1(reply.value.toLatin1());
+}
+
+QString utf8_or_latin1(const QByteArray &bytes)
+{
+    QTextCodec::ConverterState state;
+    const QString text = QTextCodec::codecForName("UTF-8")->toUnicode(bytes.constData(), bytes.size(), &state);
+    if (state.invalidChars > 0 || state.remainingChars > 0)
+        return QString::fromLatin1(bytes);
+    return text;
+}
+
 QString flag_text(bool on)
 {
     return on ? QStringLiteral("1") : QStringLiteral("0");
@@ -188,6 +219,18 @@ void set_switch(QAbstractButton *button, bool on)
 {
     if (button->isChecked() != on)
         button->click();
+}
+
+void emit_switch(QAbstractButton *button, bool on)
+{
+    emit button->clicked(on);
+    button->setChecked(on);
+}
+
+QString before_comma(const QString &value)
+{
+    const int comma = value.indexOf(QLatin1Char(','));
+    return comma < 0 ? value : value.left(comma);
 }
 
 void set_list_index(MainWindow &w, QComboBox *list, int index, const QString &key)
@@ -221,6 +264,24 @@ void guard_raw_text(QLineEdit *edit)
     if (dynamic_cast<const raw_text_validator *>(edit->validator()))
         return;
     edit->setValidator(new raw_text_validator(edit->validator(), edit));
+}
+
+void limit_raw_text(QLineEdit *edit, const QString &key, int suffix)
+{
+    const int room = settings_codec::max_command_length - 1 - int(qstrlen("at$=")) - key.size() - suffix;
+    if (edit->maxLength() > room)
+        edit->setMaxLength(room);
+}
+
+void guard_raw_texts(MainWindow &w, const plain_table &rows)
+{
+    for (const plain_key &row : rows) {
+        if (row.kind != plain_kind::text)
+            continue;
+        QLineEdit *edit = widget_as<QLineEdit>(w, row);
+        guard_raw_text(edit);
+        limit_raw_text(edit, row.key);
+    }
 }
 
 bool set_raw_text(MainWindow &w, QLineEdit *edit, const QString &text, const QString &key, bool secret)

@@ -53,6 +53,8 @@ struct plain_key
     std::function<QWidget *(MainWindow &)> widget;
     QString snapshot_key;  // empty: the row has no snapshot item
     plain_item item = plain_item::by_kind;
+    // The snapshot item is compared only while this holds (empty: always).
+    std::function<bool(MainWindow &)> compared_while;
 };
 
 using plain_table = std::vector<plain_key>;
@@ -83,10 +85,22 @@ QString key_record(MainWindow &w, const QString &key, const QString &value);
 // The value of "at$" key "=" through the decoder; null when the modem gave none.
 QString key_value(MainWindow &w, const QString &key);
 QString flag_text(bool on);
+// The value of a free text the modem was sent as UTF-8: from a modem answer
+// its bytes are read back as UTF-8 where they form it (the decoder reads
+// answers byte by byte, which would garble or refuse such a text).
+QString raw_text_value(MainWindow &w, const QString &key);
+// Bytes as UTF-8 when they are valid UTF-8, else one character a byte.
+QString utf8_or_latin1(const QByteArray &bytes);
 
 // A switch set the way the appliers set it: clicked only when its state
 // differs, so its clicked reaction runs.
 void set_switch(QAbstractButton *button, bool on);
+// A switch set the other way the appliers set it: its clicked signal is
+// emitted with the state, then the state is set, so its reaction runs
+// whether or not the state changes.
+void emit_switch(QAbstractButton *button, bool on);
+// The text before the first ",", all of it when there is none.
+QString before_comma(const QString &value);
 // A list index set directly; outside the list it leaves no item chosen and
 // logs the key and the value.
 void set_list_index(MainWindow &w, QComboBox *list, int index, const QString &key);
@@ -99,6 +113,12 @@ void set_spin_value(MainWindow &w, QSpinBox *spin, int value, const QString &key
 bool raw_text_acceptable(const QString &text);
 // Keeps such characters out of a line edit as the user types.
 void guard_raw_text(QLineEdit *edit);
+// Caps a line edit's length so that "at$" key "=" text, followed by
+// `suffix` more characters, stays a command a file record can frame. A
+// smaller limit the field already has is kept.
+void limit_raw_text(QLineEdit *edit, const QString &key, int suffix = 0);
+// guard_raw_text and limit_raw_text for every text row of a table.
+void guard_raw_texts(MainWindow &w, const plain_table &rows);
 // Sets a raw text from a file or an answer, or logs and leaves the field
 // when the text breaks the rule above (a secret's text is never logged).
 // False when not applied.

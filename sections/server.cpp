@@ -1,5 +1,140 @@
-// Server section: connections in server mode, port, client identification.
+// Server section: connections in server mode, port, the phone group told of
+// a new IP address, the common interface and client identification. Only
+// the port, the phone group and the count travel in settings files; the
+// access settings live in the access dialog and come from the modem alone.
 #include "mainwindow.h"
+
+#include "access_settings.h"
+#include "connection_values.h"
+#include "plain_keys.h"
+#include "settings_sections.h"
+#include "settings_values.h"
+#include "ui_mainwindow.h"
+
+#include <QComboBox>
+#include <QDebug>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QSpinBox>
+
+namespace {
+
+const plain_table &server_keys()
+{
+    static const plain_table keys{
+        {"srv_port", plain_kind::number, UI_WIDGET(spinBox_server_port), "srv_port"},
+        {"srv_ipsms", plain_kind::index, UI_WIDGET(comboBox_phone_group_server), "srv_ipsms"},
+    };
+    return keys;
+}
+
+const plain_key &common_interface_key()
+{
+    static const plain_key key{"srv_intf0", plain_kind::index, UI_WIDGET(comboBox_server_interface_all),
+                               "srv_intf0"};
+    return key;
+}
+
+QString line_key(const char *stem, int line)
+{
+    return QLatin1String(stem) + QString::number(line);
+}
+
+const bool registered = register_settings_section(
+    settings_section::server, {[](MainWindow &w) { return w.form_server_commands(); },
+                               [](MainWindow &w) { w.apply_server_settings(); }});
+
+// After the client dialogs: port, common interface, phone group, then the
+// access dialog's own keys.
+const bool snapshot_registered = [] {
+    std::vector<snapshot_entry> items = plain_snapshot_items(
+        {plain_row(server_keys(), QStringLiteral("srv_port")), common_interface_key(),
+         plain_row(server_keys(), QStringLiteral("srv_ipsms"))});
+    items.push_back(snapshot_custom(
+        [](MainWindow &w, QSettings &s) { w.access_settings_dialog->save_settings(s); },
+        [](MainWindow &w, QSettings &s) { return w.access_settings_dialog->settings_changed(s); }));
+    return register_snapshot_entries(snapshot_page::sim_connections_protocols, 2, std::move(items));
+}();
+
+// Switches on `count` free connections in server mode, 1 to 5 in turn, by
+// clicks so that the reactions count them. The connections the client
+// applier left on are the modem's clients.
+void place_server_connections(MainWindow &w, int count, const QString &value)
+{
+    int clients = 0;
+    for (int i = 0; i < 5; ++i)
+        if (w.ui->checkBox_connections_connection[i]->isChecked() && w.ui->pushButton_enable_client[i]->isChecked())
+            ++clients;
+    if (count > 5 - clients) {
+        qDebug() << "server > 5 - clients";
+        log_value_note(w, QStringLiteral("srv_rccnt"), value,
+                       QStringLiteral("is more than the %1 free connections, no connection changed").arg(5 - clients));
+        return;
+    }
+    for (int i = 0; i < 5 && count > 0; ++i) {
+        if (w.ui->checkBox_connections_connection[i]->isChecked())
+            continue;
+        w.ui->checkBox_connections_connection[i]->click();
+        w.ui->pushButton_enable_server[i]->click();
+        --count;
+    }
+}
+
+// The access settings as the modem reports them. A key without an answer
+// leaves its member; without the count the lines' checks stay as they were.
+void apply_access_settings(MainWindow &w, const QString &count)
+{
+    access_settings &a = *w.access_settings_dialog;
+    const bool count_known = !count.isNull();
+    const int servers = settings_values::number(count);
+
+    const QString identifier = key_value(w, QStringLiteral("srv_ident"));
+    if (!identifier.isNull()) {
+        a.identifier_index = settings_values::number(identifier);
+        if (a.identifier_index < 0 || a.identifier_index > 2)
+            log_value_note(w, QStringLiteral("srv_ident"), identifier, QStringLiteral("is not in the list"));
+    }
+    apply_plain(w, common_interface_key());
+    for (int line = 1; line <= 5; ++line) {
+        const QString key = line_key("srv_intf", line);
+        const QString v = key_value(w, key);
+        if (v.isNull())
+            continue;
+        a.interface_index[line - 1] = settings_values::number(v);
+        if (a.interface_index[line - 1] < 0 || a.interface_index[line - 1] > 1)
+            log_value_note(w, key, v, QStringLiteral("is not in the list"));
+    }
+    for (int line = 1; line <= 5; ++line) {
+        const QString key = line_key("srv_rcip", line);
+        const QString v = key_value(w, key);
+        if (v.isNull())
+            continue;
+        if (!connection_values::host_acceptable(v)) {
+            log_value_note(w, key, v, QStringLiteral("holds an address the modem cannot take, not applied"));
+            continue;
+        }
+        a.ip_address[line - 1] = v;
+        if (count_known)
+            a.ip_enabled[line - 1] = connection_values::ip_check_on(v, servers);
+    }
+    for (int line = 1; line <= 5; ++line) {
+        const QString key = line_key("srv_rcpwd", line);
+        const QString v = key_value(w, key);
+        if (v.isNull())
+            continue;
+        if (!raw_text_acceptable(v)) {
+            log_value_note(w, key, QString(v.size(), QLatin1Char('*')),
+                           QStringLiteral("holds a control character or \"%\", not applied"));
+            continue;
+        }
+        a.password[line - 1] = v;
+        if (count_known)
+            a.password_enabled[line - 1] = connection_values::password_check_on(v, servers);
+    }
+}
+
+} // namespace
 
 void MainWindow::query_server_settings()
 {
@@ -7,11 +142,52 @@ void MainWindow::query_server_settings()
         query_setting(QLatin1String(key));
     for (int line = 1; line <= 5; ++line) {
         for (const char *key : {"srv_intf", "srv_rcip", "srv_rcpwd"})
-            query_setting(QLatin1String(key) + QString::number(line));
+            query_setting(line_key(key, line));
     }
 }
 
 void MainWindow::write_server_settings()
 {
-    // The server set commands come with the server section's values.
+    const access_settings &a = *access_settings_dialog;
+    send_set_command(QStringLiteral("srv_rccnt"), ui->lineEdit_server_clients_enabled->text());
+    send_plain(*this, plain_row(server_keys(), QStringLiteral("srv_port")));
+    send_set_command(QStringLiteral("srv_ident"), QString::number(a.identifier_index));
+    send_plain(*this, plain_row(server_keys(), QStringLiteral("srv_ipsms")));
+    send_plain(*this, common_interface_key());
+    for (int line = 1; line <= 5; ++line) {
+        const int i = line - 1;
+        send_set_command(line_key("srv_intf", line), QString::number(a.interface_index[i]));
+        if (a.identifier_index == 1) {
+            const bool check = a.is_identifier_enabled(false, line) && a.ip_enabled[i];
+            send_set_command(line_key("srv_rcip", line), check ? a.ip_address[i] : QStringLiteral("0.0.0.0"));
+        }
+        // The passwords are written too, or an edit of them would never
+        // reach the modem; an empty one means no password check.
+        if (a.identifier_index == 2) {
+            const bool check = a.is_identifier_enabled(true, line) && a.password_enabled[i];
+            send_set_command(line_key("srv_rcpwd", line), check ? a.password[i] : QString());
+        }
+    }
+}
+
+QString MainWindow::form_server_commands()
+{
+    return plain_record(*this, plain_row(server_keys(), QStringLiteral("srv_port")))
+        + plain_record(*this, plain_row(server_keys(), QStringLiteral("srv_ipsms")))
+        + key_record(*this, QStringLiteral("srv_rccnt"), ui->lineEdit_server_clients_enabled->text());
+}
+
+void MainWindow::apply_server_settings()
+{
+    const QString count = key_value(*this, QStringLiteral("srv_rccnt"));
+    if (!count.isNull())
+        place_server_connections(*this, settings_values::number(count), count);
+    apply_plain_keys(*this, server_keys());
+    // A file carries no access settings: applying one must not switch off
+    // the identification the modem has.
+    if (parse_modem_reply)
+        apply_access_settings(*this, count);
+    access_settings_dialog->restore_values();
+    update_access_button();
+    update_enabled_connections();
 }

@@ -130,17 +130,10 @@ void MainWindow::read_port_data()
             gsm_on = true;
         }
     } else if (chunk.contains("^KVL_CSQ:")) {
-        network_report(report);
+        csq_data_processing(report);
     }
     if (chunk.contains("+COPS:"))
-        network_report(report);
-}
-
-void MainWindow::network_report(const QByteArray &chunk)
-{
-    // Signal level and operator name are taken apart by the signal monitor;
-    // until it is there the report is only logged, like any other output.
-    Q_UNUSED(chunk);
+        cops_data_processing(report);
 }
 
 void MainWindow::suspend_port_activity()

@@ -95,6 +95,9 @@ bool MainWindow::probe_port(const QString &name)
     }
     ui->lineEdit_device_name->setText(session_text::tag_value(answer, "^KVL_NAME:"));
     connected = true;
+    // A new modem (or the same one restarted) has its radio on until it
+    // says otherwise: the signal poll must not stay held from before.
+    gsm_on = true;
     search_device_timer->start(500);
     return true;
 }

@@ -65,8 +65,7 @@ private slots:
         kvl_sim *sim = modems.add();
         QVERIFY(sim);
         auto w = quiet_window();
-        tick(*w);
-        QVERIFY(w->logged_in);
+        QVERIFY(tick_until_logged_in(*w));
 
         QFile file(folder.dir.path() + "/live.log");
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Text));

@@ -78,8 +78,7 @@ class tst_settings_batches : public QObject
         sim = modems->add(o);
         QVERIFY(sim);
         w = quiet_window();
-        tick(*w);
-        QVERIFY(w->logged_in);
+        QVERIFY(tick_until_logged_in(*w));
         sim->clear_transcript();
     }
 

@@ -124,8 +124,7 @@ private slots:
         const int poll_interval = 3332;
         w->update_timer->start(poll_interval);
         w->ui->pushButton_enable_csq_plot->setChecked(plot);
-        w->ui->comboBox_operator_sim1->addItem("Operator");
-        w->ui->comboBox_operator_sim1->setCurrentIndex(1);  // no operator question
+        w->ui->comboBox_operator_sim1->setCurrentIndex(1);  // a profile chosen: no operator question
         auto batch = [&](MainWindow &) {
             calls << "batch";
             seen = watch_batch();
@@ -199,7 +198,7 @@ private slots:
         if (write && !ok)
             QVERIFY(w->ui->pushButton_write_settings->isChecked());
         QCOMPARE(w->pos(), QPoint(120, 80));
-        w->ui->comboBox_operator_sim1->removeItem(1);
+        w->ui->comboBox_operator_sim1->setCurrentIndex(0);
     }
 
     void failure_names_each_cause()

@@ -72,6 +72,11 @@ private slots:
         QTest::newRow("adc") << "comboBox_adc_voltage_current" << white << false;
         QTest::newRow("event type") << "comboBox_schedule_event_type_1" << small << false;
         QTest::newRow("event gpio") << "comboBox_schedule_event_gpio_30" << small << false;
+        // the dialogs' lists and the operator lists, from the same place
+        QTest::newRow("client dialog") << "comboBox_client_protocol" << int(combo_style::dialog_grey) << false;
+        QTest::newRow("access identifier") << "comboBox_server_identifier" << int(combo_style::dialog_white) << false;
+        QTest::newRow("schedule mode") << "comboBox_mode" << int(combo_style::dialog_small) << false;
+        QTest::newRow("operators") << "comboBox_operator_sim2" << int(combo_style::operators) << false;
     }
     void each_kind_of_list()
     {
@@ -94,7 +99,8 @@ private slots:
         int styled = 0;
         QStringList unstyled;
         for (QComboBox *c : combos) {
-            if (!c->objectName().startsWith("comboBox_"))
+            // the main form's lists; the dialogs style their own
+            if (!c->objectName().startsWith("comboBox_") || c->window() != w.get())
                 continue;
             const QString sheet = c->styleSheet();
             if (sheet == combo_style_sheet(combo_style::grey) || sheet == combo_style_sheet(combo_style::white)
@@ -152,12 +158,21 @@ private slots:
             QCOMPARE(c->itemData(r, Qt::ForegroundRole).value<QColor>() == QColor(207, 207, 207), usable[r] == '0');
         }
         // the keyboard skips the excluded items
+        // (the page may keep the list disabled for now)
+        QList<QWidget *> disabled;
+        for (QWidget *p = c; p && p != w.get(); p = p->parentWidget())
+            if (!p->isEnabledTo(p->parentWidget())) {
+                disabled << p;
+                p->setEnabled(true);
+            }
         c->setCurrentIndex(0);
         c->setFocus();
         QTest::keyClick(c, Qt::Key_Down);
         QTest::keyClick(c, Qt::Key_Down);
         QCOMPARE(c->currentIndex(), usable == "110" ? 1 : 0);
         c->setCurrentIndex(0);
+        for (QWidget *p : disabled)
+            p->setEnabled(false);
         QVERIFY(w->findChild<QWidget *>("page_parallel_csd")->toolTip().startsWith("Включен параллельный режим"));
         QVERIFY(w->findChild<QWidget *>("page_nonparallel_7")->toolTip().contains("<b>\"Параллельный режим\"</b>"));
     }

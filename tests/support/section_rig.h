@@ -52,9 +52,9 @@ struct section_rig
         if (!sim)
             return false;
         w = quiet_window();
-        tick(*w);
+        const bool in = tick_until_logged_in(*w);
         sim->clear_transcript();
-        return w->logged_in;
+        return in;
     }
     bool reconnect() { return connect(); }
 

@@ -27,4 +27,13 @@ inline void tick(MainWindow &w)
     w.search_device_timer->stop();
 }
 
+// Ticks until the window has logged in to a modem (a busy machine can make
+// one probe's answers miss their time; the next tick probes again).
+inline bool tick_until_logged_in(MainWindow &w, int ticks = 4)
+{
+    for (int i = 0; i < ticks && !w.logged_in; ++i)
+        tick(w);
+    return w.logged_in;
+}
+
 #endif

@@ -374,6 +374,10 @@ void kvl_sim::command_byte(char c)
         enqueue("\n");
         return;
     }
+    // Control bytes before a command (the rest of a cancelled transfer,
+    // line noise) are not part of it.
+    if (line_.isEmpty() && quint8(c) < 0x20)
+        return;
     if (line_.size() >= max_line) {
         line_overflow_ = true;
         return;
@@ -483,6 +487,10 @@ QByteArray kvl_sim::respond(const QByteArray &key, char form, const QByteArray &
         if (value != "0" && value != "1")
             return error_answer;
         debug_on_ = value == "1";
+        // With its output back on, a registered modem tells its network
+        // again (the first report may have gone into a login).
+        if (debug_on_ && options_.unsolicited_after_ms >= 0)
+            pending_unsolicited_.append("\r\n" + options_.cops + "\r\n");
         return ok_answer;
     }
 
@@ -574,12 +582,16 @@ bool kvl_sim::set_clock(const QByteArray &value)
 
 void kvl_sim::start_flash_dump()
 {
-    const QByteArray log = options_.flash_log.isEmpty() ? default_flash_log() : options_.flash_log;
+    QByteArray log = options_.flash_log.isEmpty() ? default_flash_log() : options_.flash_log;
+    const bool stalls = options_.flash_stall_after >= 0;
+    if (stalls)
+        log = log.left(options_.flash_stall_after);
     enqueue("\r\n");
     const int chunk = qMax(1, options_.flash_chunk);
     for (int i = 0; i < log.size(); i += chunk)
         enqueue(log.mid(i, chunk), qMax(1, options_.flash_gap_ms));
-    enqueue(ok_answer, qMax(1, options_.flash_gap_ms));
+    if (!stalls)
+        enqueue(ok_answer, qMax(1, options_.flash_gap_ms));
 }
 
 QByteArray kvl_sim::next_version(const QByteArray &image) const
@@ -635,6 +647,9 @@ void kvl_sim::xmodem_start()
     xm_cans_ = 0;
     xm_started_ = false;
     xm_dropped_.clear();
+    xm_naks_given_.clear();
+    xm_cancelled_ = false;
+    xm_frames_ = 0;
     xm_last_byte_.start();
     xm_last_start_.start();
     xm_timer_.start(xm_tick_ms);
@@ -660,6 +675,12 @@ void kvl_sim::xmodem_tick()
     }
     if (xm_last_byte_.elapsed() < xm_block_timeout_ms)
         return;
+    if (xm_cancelled_) {
+        // The sender never answered the cancel.
+        xm_cancelled_ = false;
+        xmodem_abort();
+        return;
+    }
     // Nothing (or half a frame) for a second: ask for the block again, as a
     // lost ACK or a stalled frame leaves the sender waiting.
     xm_last_byte_.restart();
@@ -684,6 +705,14 @@ void kvl_sim::xmodem_ack(int block)
 void kvl_sim::xmodem_byte(char c)
 {
     xm_last_byte_.restart();
+    if (xm_cancelled_) {
+        // After our cancel the sender's ACK closes the transfer.
+        if (c == xmodem::ack) {
+            xm_cancelled_ = false;
+            xmodem_abort();
+        }
+        return;
+    }
     if (xm_buf_.isEmpty()) {
         if (c == xmodem::soh || c == xmodem::stx) {
             xm_cans_ = 0;
@@ -723,7 +752,23 @@ void kvl_sim::xmodem_byte(char c)
     }
     xm_started_ = true;
     xm_idle_naks_ = 0;
+    ++xm_frames_;
     if (number == quint8(xm_expected_)) {
+        const int block = xm_blocks_ + 1;
+        if (options_.vanish_at_block == block) {
+            QTimer::singleShot(0, this, &kvl_sim::unplug);
+            return;
+        }
+        if (xm_naks_given_.value(block) < options_.nak_blocks.value(block)) {
+            ++xm_naks_given_[block];
+            enqueue(QByteArray(1, xmodem::nak));
+            return;
+        }
+        if (options_.cancel_at_block == block) {
+            xm_cancelled_ = true;
+            enqueue(QByteArray(2, xmodem::can));
+            return;
+        }
         xm_image_.append(data);
         ++xm_expected_;
         ++xm_blocks_;
@@ -742,6 +787,7 @@ void kvl_sim::xmodem_finish()
     xm_timer_.stop();
     mode_ = mode::command;
     QByteArray image = xm_image_;
+    last_firmware_blocks_ = xm_image_;
     while (!image.isEmpty() && image.endsWith(xmodem::padding))
         image.chop(1);
     last_firmware_ = image;

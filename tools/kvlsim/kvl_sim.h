@@ -52,6 +52,7 @@ struct kvl_sim_options
     QByteArray flash_log;      // log memory; a made-up log when empty
     int flash_chunk = 256;
     int flash_gap_ms = 20;
+    int flash_stall_after = -1;  // send only this many bytes of the log, then nothing
 
     // Firmware loader.
     bool xmodem_checksum = false;     // ask for checksum mode (NAK) instead of CRC ("C")
@@ -60,6 +61,9 @@ struct kvl_sim_options
     bool reject_firmware = false;
     int start_interval_ms = 1000;     // "C" (or NAK) this often until the first block
     int reboot_ms = 2000;             // unplugged this long by at$frm_apply=u
+    QHash<int, int> nak_blocks;       // block -> how many good copies of it are refused (NAK)
+    int cancel_at_block = 0;          // the receiver cancels (CAN CAN) instead of taking this block
+    int vanish_at_block = 0;          // the device disappears when this block arrives
 };
 
 // A KVL modem behind a pseudo-terminal. The slave side is reachable through
@@ -89,6 +93,10 @@ public:
     QByteArray password() const { return options_.password; }
     QByteArray soft_version() const { return options_.soft; }
     QByteArray last_firmware() const { return last_firmware_; }
+    // The data blocks as received, the padding of the last ones included.
+    QByteArray last_firmware_blocks() const { return last_firmware_blocks_; }
+    // Frames received whole (repeats and refused ones included).
+    int firmware_frames() const { return xm_frames_; }
 
     // Everything received, across plug-ins.
     QByteArray transcript() const { return transcript_; }
@@ -189,8 +197,12 @@ private:
     int xm_cans_ = 0;
     bool xm_started_ = false;
     QSet<int> xm_dropped_;
+    QHash<int, int> xm_naks_given_;
+    bool xm_cancelled_ = false;
+    int xm_frames_ = 0;
     QByteArray pending_firmware_;
     QByteArray last_firmware_;
+    QByteArray last_firmware_blocks_;
 
     QByteArray transcript_;
     QList<QByteArray> commands_;

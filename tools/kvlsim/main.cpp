@@ -80,9 +80,14 @@ int main(int argc, char *argv[])
     const QCommandLineOption drop_opt(QStringLiteral("drop-ack"), QStringLiteral("Lose the first ACK of block n (repeatable)."), QStringLiteral("n"));
     const QCommandLineOption ack_delay_opt(QStringLiteral("ack-delay"), QStringLiteral("Send every ACK this late, ms."), QStringLiteral("ms"), QStringLiteral("0"));
     const QCommandLineOption reboot_opt(QStringLiteral("reboot-ms"), QStringLiteral("Time unplugged after at$frm_apply=u."), QStringLiteral("ms"), QStringLiteral("2000"));
+    const QCommandLineOption nak_opt(QStringLiteral("nak-block"), QStringLiteral("Refuse good copies of block n this many times (repeatable)."), QStringLiteral("n:count"));
+    const QCommandLineOption cancel_opt(QStringLiteral("cancel-at-block"), QStringLiteral("The loader cancels instead of taking block n."), QStringLiteral("n"), QStringLiteral("0"));
+    const QCommandLineOption vanish_opt(QStringLiteral("vanish-at-block"), QStringLiteral("The device disappears when block n arrives."), QStringLiteral("n"), QStringLiteral("0"));
+    const QCommandLineOption stall_opt(QStringLiteral("flash-stall"), QStringLiteral("Send only this many bytes of the log memory, then nothing."), QStringLiteral("bytes"), QStringLiteral("-1"));
     p.addOptions({dir_opt, name_opt, friendly_opt, password_opt, soft_opt, csq_opt, paced_opt,
                   chunk_opt, gap_opt, delay_opt, garbage_opt, fault_opt, quiet_opt, chatter_opt,
-                  log_opt, checksum_opt, drop_opt, ack_delay_opt, reboot_opt});
+                  log_opt, checksum_opt, drop_opt, ack_delay_opt, reboot_opt, nak_opt, cancel_opt,
+                  vanish_opt, stall_opt});
     p.process(app);
 
     QTextStream err(stderr);
@@ -125,6 +130,20 @@ int main(int argc, char *argv[])
     }
     for (const QString &n : p.values(drop_opt))
         o.drop_ack_blocks.insert(n.toInt());
+    for (const QString &n : p.values(nak_opt)) {
+        const QStringList parts = n.split(QLatin1Char(':'));
+        bool block_ok = false, count_ok = false;
+        const int block = parts.value(0).toInt(&block_ok);
+        const int count = parts.value(1).toInt(&count_ok);
+        if (parts.size() != 2 || !block_ok || !count_ok) {
+            err << "kvl_sim: bad --nak-block " << n << "\n";
+            return 2;
+        }
+        o.nak_blocks.insert(block, count);
+    }
+    o.cancel_at_block = p.value(cancel_opt).toInt();
+    o.vanish_at_block = p.value(vanish_opt).toInt();
+    o.flash_stall_after = p.value(stall_opt).toInt();
     if (p.isSet(log_opt)) {
         QFile f(p.value(log_opt));
         if (!f.open(QIODevice::ReadOnly)) {

@@ -1,0 +1,47 @@
+// Values of the wait-mode keys, apart from the widgets that hold them.
+// Groups are numbered as the modem numbers them: 0 the server, 1 to 5 the
+// client connections.
+#ifndef WAIT_MODE_H
+#define WAIT_MODE_H
+
+#include <QByteArray>
+#include <QString>
+#include <array>
+
+namespace wait_mode {
+
+constexpr int group_count = 6;
+constexpr int gpio_action_count = 6;  // GPIO1 active, GPIO1 passive, ... GPIO3 passive
+
+// The form's panels run connections 1 to 5, then the server.
+int panel_of_group(int group);
+
+// A period in whole minutes, and back into hours and minutes.
+int period_minutes(int hours, int minutes);
+struct period
+{
+    int hours = 0;
+    int minutes = 0;
+};
+period split_period(int minutes);
+
+// "1" to "14" for the chosen phone group while its switch is on; "0" when
+// the switch is off or the list shows no group.
+QString call_value(bool on, int index);
+// The part of a call value that counts: up to its first ",".
+QString call_field(const QString &value);
+
+// The six list indexes joined by ","; a list with no item chosen counts
+// as "-" (0), so the fields keep their places.
+QString gpio_value(const std::array<int, gpio_action_count> &indexes);
+// The digits at 0, 2, 4, 6, 8 and 10; a missing place or a non-digit is 0.
+std::array<int, gpio_action_count> gpio_indexes(const QString &value);
+
+// A codeword as it came back in a modem answer: the decoder gives each
+// byte as one character, but the word went out as UTF-8. Valid UTF-8 is
+// read back as such; anything else stays as the bytes were.
+QString reply_text(const QByteArray &bytes);
+
+} // namespace wait_mode
+
+#endif

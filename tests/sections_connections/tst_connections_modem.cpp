@@ -1,0 +1,342 @@
+// The client connections and the server section through the simulated
+// modem: the set commands, a read back, the access settings the modem
+// reports, and the change mark.
+#include "connections_fixture.h"
+#include "section_rig.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRandomGenerator>
+#include <QSettings>
+#include <QSpinBox>
+#include <QTextEdit>
+#include <QtTest>
+
+using m = connection_mode;
+
+class tst_connections_modem : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { Q_INIT_RESOURCE(images); }
+
+    void round_trip_through_the_modem()
+    {
+        section_rig rig;
+        QVERIFY(rig.connect());
+        fill(*rig.w);
+        QCOMPARE(rig.w->ui->lineEdit_server_clients_enabled->text(), QString("2"));
+        const auto sequence = rig.write_sequence();
+        const auto sent = as_map(sequence);
+        QCOMPARE(sent.value("clnt_ipp1"), QString("srv1.example.com,7001"));
+        QCOMPARE(sent.value("clnt_rsv1"), QString("10.0.0.2,7002"));
+        QCOMPARE(sent.value("clnt_set1"), QString("1,1,1,1"));
+        QCOMPARE(sent.value("clnt_prtcl1"), QString("2"));
+        // a server connection is no client; its keys still go out
+        QCOMPARE(sent.value("clnt_set2"), QString("0,0,1,1"));
+        QCOMPARE(sent.value("clnt_ipp2"), QString("two.example,2002"));
+        // reserve off: its address goes out all the same
+        QCOMPARE(sent.value("clnt_rsv4"), QString("r4,44"));
+        QCOMPARE(sent.value("clnt_set4"), QString("0,1,0,0"));
+        // an empty host; no encapsulation without a protocol
+        QCOMPARE(sent.value("clnt_ipp5"), QString(",5000"));
+        QCOMPARE(sent.value("clnt_set5"), QString("1,0,1,0"));
+        QCOMPARE(sent.value("srv_rccnt"), QString("2"));
+        QCOMPARE(sent.value("srv_port"), QString("6123"));
+        QCOMPARE(sent.value("srv_ident"), QString("1"));
+        QCOMPARE(sent.value("srv_ipsms"), QString("7"));
+        QCOMPARE(sent.value("srv_intf0"), QString("1"));
+        QCOMPARE(sent.value("srv_intf3"), QString("1"));
+        QCOMPARE(sent.value("srv_rcip1"), QString("192.168.1.10"));
+        // line 2 has an address but its check is off
+        QCOMPARE(sent.value("srv_rcip2"), QString("0.0.0.0"));
+        QCOMPARE(sent.value("srv_rcip3"), QString("172.16.0.3"));
+        QVERIFY(!sent.contains("srv_rcpwd1"));
+
+        // the groups' order: clients 1 to 5 by four keys, then the server
+        QStringList order;
+        for (int n = 1; n <= 5; ++n)
+            order << QString("clnt_ipp%1").arg(n) << QString("clnt_rsv%1").arg(n) << QString("clnt_set%1").arg(n)
+                  << QString("clnt_prtcl%1").arg(n);
+        order << "srv_rccnt" << "srv_port" << "srv_ident" << "srv_ipsms" << "srv_intf0";
+        for (int n = 1; n <= 5; ++n)
+            order << QString("srv_intf%1").arg(n) << QString("srv_rcip%1").arg(n);
+        const QStringList keys = section_rig::keys_of(sequence);
+        const int first = keys.indexOf("clnt_ipp1");
+        QVERIFY(first >= 0);
+        QCOMPARE(keys.mid(first, order.size()), order);
+
+        QVERIFY(rig.reconnect());
+        QVERIFY(rig.read());
+        MainWindow &w = *rig.w;
+        QCOMPARE(connection_states(w), QString("css-c"));
+        QCOMPARE(w.enabled_connections, 2);
+        QCOMPARE(w.ui->lineEdit_server_clients_enabled->text(), QString("2"));
+        QVERIFY(w.ui->spinBox_server_port->isEnabled());
+        compare_clients(w, {{"srv1.example.com", 7001, "10.0.0.2", 7002, true, 1, 2, true},
+                            {"two.example", 2002, "r2.example", 2003, true, 0, 1, true},
+                            {"three.example", 3003, "", 0, false, 0, 1, false},
+                            {"h4", 4, "r4", 44, false, 1, 1, false},
+                            // the modem was sent no encapsulation
+                            {"", 5000, "r5.example", 5005, true, 0, 0, false}});
+        QCOMPARE(w.ui->spinBox_server_port->value(), 6123);
+        QCOMPARE(w.ui->comboBox_phone_group_server->currentIndex(), 7);
+        QCOMPARE(w.ui->comboBox_server_interface_all->currentIndex(), 1);
+        access_settings &a = access_dialog(w);
+        QCOMPARE(a.identifier_index, 1);
+        QCOMPARE(a.interface_index, (std::array<int, 5>{1, 0, 1, 0, 1}));
+        QCOMPARE(a.ip_enabled, (std::array<bool, 5>{true, false, true, false, false}));
+        QCOMPARE(a.ip_address[0], QString("192.168.1.10"));
+        QCOMPARE(a.ip_address[1], QString("0.0.0.0"));
+        // the widgets show the members, and a line's check locks the common list
+        QVERIFY(a.is_identifier_enabled(false, 1));
+        QCOMPARE(a.ui->lineEdit_ip_identifier_3->text(), QString("172.16.0.3"));
+        QVERIFY(!common_interface_free(w));
+        QCOMPARE(client_dialog(w, 1).ui->lineEdit_client_main_ip->text(), QString("srv1.example.com"));
+    }
+
+    void line_passwords_are_written_and_never_shown()
+    {
+        section_rig rig;
+        QVERIFY(rig.connect());
+        MainWindow &w = *rig.w;
+        set_connection(w, 1, m::server);
+        access_settings &a = access_dialog(w);
+        a.identifier_index = 2;
+        a.password_enabled = {true, false, false, false, false};
+        a.password = {"s3cret-1", "other-2", "", "", ""};
+        a.ip_enabled = {true, false, false, false, false};
+        a.ip_address = {"1.1.1.1", "", "", "", ""};
+        a.restore_values();
+        const auto sent = as_map(rig.write_sequence());
+        QCOMPARE(sent.value("srv_ident"), QString("2"));
+        QCOMPARE(sent.value("srv_rcpwd1"), QString("s3cret-1"));
+        // a line without its check: no password
+        QVERIFY(sent.contains("srv_rcpwd2"));
+        QVERIFY(sent.value("srv_rcpwd2").isEmpty());
+        QVERIFY(!sent.contains("srv_rcip1"));
+        for (const QString &line : w.ui->textEdit_logs->toPlainText().split('\n'))
+            QVERIFY2(!line.contains("s3cret") && !line.contains("other-2"), qPrintable(line));
+
+        QVERIFY(rig.reconnect());
+        QVERIFY(rig.read());
+        access_settings &b = access_dialog(*rig.w);
+        QCOMPARE(b.identifier_index, 2);
+        QCOMPARE(b.password[0], QString("s3cret-1"));
+        QVERIFY(b.password_enabled[0]);
+        QVERIFY(b.password[1].isEmpty());
+        QVERIFY(!b.password_enabled[1]);
+        QCOMPARE(b.ui->lineEdit_password_identifier_1->text(), QString("s3cret-1"));
+        QVERIFY(b.is_identifier_enabled(true, 1));
+        for (const QString &line : rig.w->ui->textEdit_logs->toPlainText().split('\n'))
+            QVERIFY2(!line.contains("s3cret"), qPrintable(line));
+    }
+
+    void identification_decides_the_line_keys_data()
+    {
+        QTest::addColumn<int>("identifier");
+        QTest::addColumn<QStringList>("present");
+        QTest::addColumn<QStringList>("absent");
+        QTest::newRow("without") << 0 << QStringList{"srv_intf1", "srv_intf5"}
+                                 << QStringList{"srv_rcip1", "srv_rcpwd1", "srv_rcip5", "srv_rcpwd5"};
+        QTest::newRow("IP") << 1 << QStringList{"srv_intf1", "srv_rcip1", "srv_rcip5"}
+                            << QStringList{"srv_rcpwd1", "srv_rcpwd5"};
+        QTest::newRow("password") << 2 << QStringList{"srv_intf1", "srv_rcpwd1", "srv_rcpwd5"}
+                                  << QStringList{"srv_rcip1", "srv_rcip5"};
+    }
+    void identification_decides_the_line_keys()
+    {
+        QFETCH(int, identifier);
+        QFETCH(QStringList, present);
+        QFETCH(QStringList, absent);
+        section_rig rig;
+        QVERIFY(rig.connect());
+        // no connection in server mode: the server keys go out all the same
+        access_dialog(*rig.w).identifier_index = identifier;
+        access_dialog(*rig.w).restore_values();
+        const auto sent = as_map(rig.write_sequence());
+        QCOMPARE(sent.value("srv_rccnt"), QString("0"));
+        QVERIFY(sent.contains("srv_port"));
+        for (const QString &k : present)
+            QVERIFY2(sent.contains(k), qPrintable(k));
+        for (const QString &k : absent)
+            QVERIFY2(!sent.contains(k), qPrintable(k));
+        // the common interface comes from the non-parallel list, whatever page shows
+        QCOMPARE(sent.value("srv_intf0"), QString::number(rig.w->ui->comboBox_server_interface_all->currentIndex()));
+    }
+
+    void read_switches_off_exactly_the_connections_that_are_on()
+    {
+        section_rig rig;
+        QVERIFY(rig.connect());
+        MainWindow &w = *rig.w;
+        set_connection(w, 2, m::client);
+        set_connection(w, 4, m::server);
+        QList<QSignalSpy *> spies;
+        for (QPushButton *b : w.ui->checkBox_connections_connection)
+            spies << new QSignalSpy(b, &QPushButton::clicked);
+        QVERIFY(rig.read());
+        const QVector<int> clicks{spies[0]->count(), spies[1]->count(), spies[2]->count(), spies[3]->count(),
+                                  spies[4]->count()};
+        qDeleteAll(spies);
+        // the modem has every connection off: nothing is switched on again
+        QCOMPARE(clicks, (QVector<int>{0, 1, 0, 1, 0}));
+        QCOMPARE(connection_states(w), QString("-----"));
+        QCOMPARE(w.enabled_connections, 0);
+        QCOMPARE(w.ui->lineEdit_server_clients_enabled->text(), QString("0"));
+        QVERIFY(!w.ui->pushButton_access_settigns->isEnabled());
+    }
+
+    void access_settings_from_the_modem_data()
+    {
+        QTest::addColumn<QByteArray>("count");
+        QTest::addColumn<QString>("states");
+        QTest::addColumn<bool>("checks");  // lines' checks follow their values
+        QTest::newRow("three servers, three clients") << QByteArray("3") << "ccc--" << true;
+        QTest::newRow("one server") << QByteArray("1") << "cccs-" << true;
+        QTest::newRow("no server") << QByteArray("0") << "ccc--" << false;
+    }
+    void access_settings_from_the_modem()
+    {
+        QFETCH(QByteArray, count);
+        QFETCH(QString, states);
+        QFETCH(bool, checks);
+        section_rig rig;
+        for (const char *k : {"clnt_set1", "clnt_set2", "clnt_set3"})
+            rig.sim->set_value(k, "1,0,0,0");
+        rig.sim->set_value("srv_rccnt", count);
+        rig.sim->set_value("srv_ident", "2");
+        rig.sim->set_value("srv_intf3", "1");
+        rig.sim->set_value("srv_intf4", "7");
+        rig.sim->set_value("srv_rcip1", "1.2.3.4");
+        rig.sim->set_value("srv_rcip2", "0.0.0.0");
+        rig.sim->set_value("srv_rcip3", "bad;host");
+        rig.sim->set_value("srv_rcpwd1", "pw1");
+        rig.sim->set_value("srv_rcpwd4", "p%w%x");
+        QVERIFY(rig.connect());
+        access_dialog(*rig.w).ip_address[2] = "kept.example";
+        access_dialog(*rig.w).password[3] = "kept";
+        if (count == "3")
+            QTest::ignoreMessage(QtDebugMsg, "server > 5 - clients");
+        QVERIFY(rig.read());
+        MainWindow &w = *rig.w;
+        QCOMPARE(connection_states(w), states);
+        QCOMPARE(w.enabled_connections, recount(w));
+        const access_settings &a = access_dialog(w);
+        QCOMPARE(a.identifier_index, 2);
+        QCOMPARE(a.interface_index[2], 1);
+        QCOMPARE(a.interface_index[3], 7);
+        QCOMPARE(a.ui->comboBox_server_interface_4->currentIndex(), -1);
+        QCOMPARE(a.ip_address[0], QString("1.2.3.4"));
+        QCOMPARE(a.ip_enabled[0], checks);
+        QCOMPARE(a.ip_address[1], QString("0.0.0.0"));
+        QVERIFY(!a.ip_enabled[1]);
+        QCOMPARE(a.password[0], QString("pw1"));
+        QCOMPARE(a.password_enabled[0], checks);
+        // values the modem must not be sent back as they stand are kept out
+        QCOMPARE(a.ip_address[2], QString("kept.example"));
+        QCOMPARE(a.password[3], QString("kept"));
+        const QString log = w.ui->textEdit_logs->toPlainText();
+        QVERIFY(log.contains("at$srv_rcip3 \"bad;host\""));
+        QVERIFY(log.contains("at$srv_intf4 \"7\" is not in the list"));
+        QVERIFY(!log.contains("p%w"));
+        // identification by password with a line's check on locks the common list
+        QCOMPARE(common_interface_free(w), !checks);
+    }
+
+    void unanswered_keys_leave_the_stores()
+    {
+        section_rig rig;
+        QVERIFY(rig.connect());
+        MainWindow &w = *rig.w;
+        put(client_dialog(w, 2), {"keep.example", 1234, "r.example", 4321, false, 1, 2, false});
+        access_settings &a = access_dialog(w);
+        a.identifier_index = 1;
+        a.ip_enabled = {true, false, false, false, false};
+        a.ip_address = {"9.9.9.9", "", "", "", ""};
+        a.restore_values();
+        for (const char *k : {"clnt_ipp2", "clnt_prtcl2", "srv_rccnt", "srv_ident", "srv_rcip1"})
+            rig.sim->options().faults.insert(k, kvl_fault::error);
+        QVERIFY(!rig.read());
+        const client_values d2 = taken(client_dialog(w, 2));
+        QCOMPARE(d2.main_host, QString("keep.example"));
+        QCOMPARE(d2.main_port, 1234);
+        QCOMPARE(d2.protocol, 2);
+        // the others came: the modem's factory values
+        QCOMPARE(d2.reserve_host, QString("0.0.0.0"));
+        QCOMPARE(d2.reserve, false);
+        QCOMPARE(a.identifier_index, 1);
+        QCOMPARE(a.ip_address[0], QString("9.9.9.9"));
+        QVERIFY(a.ip_enabled[0]);
+        QCOMPARE(connection_states(w), QString("-----"));
+    }
+
+    void change_mark_follows_the_connections_and_dialogs()
+    {
+        section_rig rig;
+        QVERIFY(rig.connect());
+        MainWindow &w = *rig.w;
+        fill(w);
+        rig.take_snapshot();
+        QVERIFY(!rig.marked());
+        // the snapshot holds a password line only as its digest
+        access_dialog(w).password[0] = "hidden-pw";
+        rig.take_snapshot();
+        const QString snapshot = section_rig::file_text(rig.folder->path("/config/set_file.ini"));
+        QVERIFY(!snapshot.contains("hidden-pw"));
+        QCOMPARE(QSettings(rig.folder->path("/config/set_file.ini"), QSettings::IniFormat)
+                     .value("srv_pwd_ident1")
+                     .toString()
+                     .size(),
+                 64);
+        QVERIFY(snapshot.contains("clnt_ip1=srv1.example.com"));
+
+        set_connection(w, 4, m::client);
+        QVERIFY(rig.marked());
+        set_connection(w, 4, m::off);
+        QVERIFY(!rig.marked());
+        set_connection(w, 2, m::client);
+        QVERIFY(rig.marked());
+        set_connection(w, 2, m::server);
+        QVERIFY(!rig.marked());
+
+        client_settings &d3 = client_dialog(w, 3);
+        // the reserve address counts only while it is switched on
+        d3.reserve_host = "changed.example";
+        w.check_settings_changed();
+        QVERIFY(!rig.marked());
+        d3.reserve_enabled = true;
+        w.check_settings_changed();
+        QVERIFY(rig.marked());
+        d3.reserve_enabled = false;
+        d3.main_port = 1;
+        w.check_settings_changed();
+        QVERIFY(rig.marked());
+        d3.main_port = 3003;
+        w.check_settings_changed();
+        QVERIFY(!rig.marked());
+
+        access_settings &a = access_dialog(w);
+        a.password[0] = "other-pw";
+        w.check_settings_changed();
+        QVERIFY(!rig.marked());  // line 1's password check is off
+        a.password_enabled[0] = true;
+        w.check_settings_changed();
+        QVERIFY(rig.marked());
+        a.password[0] = "hidden-pw";
+        w.check_settings_changed();
+        QVERIFY(rig.marked());  // the check itself changed
+        a.password_enabled[0] = false;
+        a.ip_address[1] = "7.7.7.7";  // its check is off
+        w.check_settings_changed();
+        QVERIFY(!rig.marked());
+        w.ui->comboBox_server_interface_all->setCurrentIndex(0);
+        w.check_settings_changed();
+        QVERIFY(rig.marked());
+    }
+
+};
+
+QTEST_MAIN(tst_connections_modem)
+#include "tst_connections_modem.moc"
