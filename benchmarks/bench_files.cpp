@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QTimer>
 #include <QWidget>
+#include <cstdio>
 #include <memory>
 
 namespace bench {
@@ -90,9 +91,9 @@ QVector<figure> file_figures(int runs, const QJsonArray &plain_nodes)
 
     const QString normal_path = folder.path() + QStringLiteral("/settings.kvl2");
     const QString hostile_path = folder.path() + QStringLiteral("/hostile.kvl2");
-    bool ok = w->write_settings_file(normal_path);
+    bool saved = w->write_settings_file(normal_path);
     QFile normal(normal_path);
-    ok = ok && normal.open(QIODevice::ReadOnly);
+    bool ok = saved && normal.open(QIODevice::ReadOnly);
     const QString normal_text = QString::fromUtf8(normal.readAll());
     const QByteArray hostile = hostile_file(normal_text);
     QFile h(hostile_path);
@@ -109,12 +110,15 @@ QVector<figure> file_figures(int runs, const QJsonArray &plain_nodes)
         const double plain_ms = now_ms() - t0;
 
         t0 = now_ms();
-        ok = w->write_settings_file(normal_path) && ok;
+        saved = w->write_settings_file(normal_path) && saved;
         const double save_ms = now_ms() - t0;
 
         t0 = now_ms();
-        ok = w->read_settings_file(normal_path) && ok;
+        const bool opened = w->read_settings_file(normal_path);
         const double open_ms = now_ms() - t0;
+        if (!opened)
+            std::fprintf(stderr, "opening %s failed\n", qPrintable(normal_path));
+        ok = ok && saved && opened;
 
         t0 = now_ms();
         hostile_applied += w->read_settings_file(hostile_path) ? 1 : 0;

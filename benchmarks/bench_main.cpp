@@ -52,7 +52,8 @@ int main(int argc, char **argv)
         }
     }
     // Debug lines of the tool would drown the figures.
-    qputenv("QT_LOGGING_RULES", "*.debug=false;*.warning=false");
+    if (qEnvironmentVariableIsEmpty("QT_LOGGING_RULES"))
+        qputenv("QT_LOGGING_RULES", "*.debug=false;*.warning=false");
 
     QApplication app(argc, argv);
     Q_INIT_RESOURCE(images);

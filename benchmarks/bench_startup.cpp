@@ -184,7 +184,8 @@ QJsonArray dump_form(QWidget *root)
     // Parents before children: findChildren walks the tree depth first.
     const QList<QWidget *> all = root->findChildren<QWidget *>();
     for (QWidget *w : all) {
-        if (!form_widget(w) || w->isWindow())
+        // The form only: not the dialogs, which are windows of their own.
+        if (!form_widget(w) || w->window() != root)
             continue;
         const QWidget *anchor = w->parentWidget();
         while (anchor && anchor != root && !index.contains(anchor))
