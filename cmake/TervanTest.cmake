@@ -11,10 +11,12 @@ function(tervan_test)
     target_include_directories(${T_NAME} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support)
   endif()
   add_test(NAME ${T_NAME} COMMAND ${T_NAME})
+  # Window suites build many windows; on a busy machine a test function can
+  # take minutes, so Qt Test's own per-function limit follows ctest's.
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 900)
   endif()
   set_tests_properties(${T_NAME} PROPERTIES
     TIMEOUT ${T_TIMEOUT}
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_FONT_DPI=96;TERVAN_SOURCE_DIR=${CMAKE_SOURCE_DIR};TERVAN_BUILD_APP_DIR=${TERVAN_APP_DIR};${T_ENV}")
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_FONT_DPI=96;QTEST_FUNCTION_TIMEOUT=900000;TERVAN_SOURCE_DIR=${CMAKE_SOURCE_DIR};TERVAN_BUILD_APP_DIR=${TERVAN_APP_DIR};${T_ENV}")
 endfunction()

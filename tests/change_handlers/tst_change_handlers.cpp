@@ -36,7 +36,7 @@ void catch_connect_warnings(QtMsgType type, const QMessageLogContext &context, c
         previous_handler(type, context, message);
 }
 
-void set_on(QAbstractButton *b, bool on)
+void force_on(QAbstractButton *b, bool on)
 {
     if (b->isChecked() == on)
         return;
@@ -69,26 +69,26 @@ class tst_change_handlers : public QObject
     void compare_everything()
     {
         auto *ui = w->ui;
-        set_on(ui->checkBox_csd_enable, true);
-        set_on(ui->checkBox_phone_number_any, false);
-        set_on(ui->checkBox_sms_password_change, true);
-        set_on(ui->checkBox_wait_interval, true);
+        force_on(ui->checkBox_csd_enable, true);
+        force_on(ui->checkBox_phone_number_any, false);
+        force_on(ui->checkBox_sms_password_change, true);
+        force_on(ui->checkBox_wait_interval, true);
         for (QPushButton *b : ui->checkBox_wait_on_call)
-            set_on(b, true);
+            force_on(b, true);
         for (QPushButton *b : ui->checkBox_wait_off_call)
-            set_on(b, true);
-        set_on(ui->checkBox_ping_ipp1, true);
-        set_on(ui->checkBox_ping_ipp2, true);
-        set_on(ui->checkBox_enable_id_protocol, true);
-        set_on(ui->checkBox_wait_server_msg, true);
-        set_on(ui->radioButton_wait_server_msg_first_id, true);
-        set_on(ui->radioButton_id_server_custom_string, true);
-        set_on(ui->checkBox_enable_keep_alive, true);
-        set_on(ui->pushButton_not_change_pin1, true);
-        set_on(ui->pushButton_not_change_pin2, true);
-        set_on(ui->pushButton_change_service_mode_password, true);
+            force_on(b, true);
+        force_on(ui->checkBox_ping_ipp1, true);
+        force_on(ui->checkBox_ping_ipp2, true);
+        force_on(ui->checkBox_enable_id_protocol, true);
+        force_on(ui->checkBox_wait_server_msg, true);
+        force_on(ui->radioButton_wait_server_msg_first_id, true);
+        force_on(ui->radioButton_id_server_custom_string, true);
+        force_on(ui->checkBox_enable_keep_alive, true);
+        force_on(ui->pushButton_not_change_pin1, true);
+        force_on(ui->pushButton_not_change_pin2, true);
+        force_on(ui->pushButton_change_service_mode_password, true);
         for (QPushButton *b : ui->checkBox_enable_sms_gpio)
-            set_on(b, true);
+            force_on(b, true);
         while (w->event_count < 30)
             w->add_event();
     }

@@ -11,12 +11,6 @@
 
 namespace {
 
-void set_on(QAbstractButton *b, bool on)
-{
-    if (b->isChecked() != on)
-        b->click();
-}
-
 QString rec(const QString &command)
 {
     return QString::number(command.size()).rightJustified(4, '0') + command + "%%%OK^^^";
@@ -78,9 +72,7 @@ private slots:
         QVERIFY(rig.connect());
         fill(*rig.w);
         const auto sequence = rig.write_sequence();
-        QMap<QString, QString> sent;
-        for (const auto &kv : sequence)
-            sent.insert(kv.first, kv.second);
+        const QMap<QString, QString> sent = section_rig::as_map(sequence);
         QCOMPARE(sent.value("port_mode"), QString("1"));
         // the RS-485 flow field is "0" whatever RS-232 uses
         QCOMPARE(sent.value("port_set0"), QString("10,0,1,1,0"));

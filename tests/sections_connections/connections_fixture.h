@@ -9,6 +9,7 @@
 #include "ui_access_settings.h"
 #include "ui_client_settings.h"
 #include "ui_mainwindow.h"
+#include "window_fixture.h"
 
 #include <QComboBox>
 #include <QMap>
@@ -26,12 +27,6 @@ inline client_settings &client_dialog(MainWindow &w, int client)
 inline access_settings &access_dialog(MainWindow &w)
 {
     return *w.access_settings_dialog;
-}
-
-inline void set_on(QAbstractButton *b, bool on)
-{
-    if (b->isChecked() != on)
-        b->click();
 }
 
 inline void set_connection(MainWindow &w, int n, connection_mode mode)
@@ -155,14 +150,6 @@ inline void compare_clients(MainWindow &w, const QVector<client_values> &expecte
 {
     for (int n = 1; n <= 5; ++n)
         QCOMPARE(shown(taken(client_dialog(w, n))), shown(expected[n - 1]));
-}
-
-inline QMap<QString, QString> as_map(const QList<QPair<QString, QString>> &sequence)
-{
-    QMap<QString, QString> out;
-    for (const auto &kv : sequence)
-        out.insert(kv.first, kv.second);
-    return out;
 }
 
 #endif

@@ -28,7 +28,7 @@ private slots:
         fill(*rig.w);
         QCOMPARE(rig.w->ui->lineEdit_server_clients_enabled->text(), QString("2"));
         const auto sequence = rig.write_sequence();
-        const auto sent = as_map(sequence);
+        const auto sent = section_rig::as_map(sequence);
         QCOMPARE(sent.value("clnt_ipp1"), QString("srv1.example.com,7001"));
         QCOMPARE(sent.value("clnt_rsv1"), QString("10.0.0.2,7002"));
         QCOMPARE(sent.value("clnt_set1"), QString("1,1,1,1"));
@@ -109,7 +109,7 @@ private slots:
         a.ip_enabled = {true, false, false, false, false};
         a.ip_address = {"1.1.1.1", "", "", "", ""};
         a.restore_values();
-        const auto sent = as_map(rig.write_sequence());
+        const auto sent = section_rig::as_map(rig.write_sequence());
         QCOMPARE(sent.value("srv_ident"), QString("2"));
         QCOMPARE(sent.value("srv_rcpwd1"), QString("s3cret-1"));
         // a line without its check: no password
@@ -155,7 +155,7 @@ private slots:
         // no connection in server mode: the server keys go out all the same
         access_dialog(*rig.w).identifier_index = identifier;
         access_dialog(*rig.w).restore_values();
-        const auto sent = as_map(rig.write_sequence());
+        const auto sent = section_rig::as_map(rig.write_sequence());
         QCOMPARE(sent.value("srv_rccnt"), QString("0"));
         QVERIFY(sent.contains("srv_port"));
         for (const QString &k : present)

@@ -11,12 +11,6 @@
 
 namespace {
 
-void set_on(QPushButton *b, bool on)
-{
-    if (b->isChecked() != on)
-        b->click();
-}
-
 // A form far from the factory values of every key of the three sections.
 void fill(MainWindow &w)
 {
@@ -58,8 +52,11 @@ class tst_csd_sms_watchdog : public QObject
 {
     Q_OBJECT
 
+    std::unique_ptr<section_rig> file_rig;
+
 private slots:
     void initTestCase() { Q_INIT_RESOURCE(images); }
+    void cleanupTestCase() { file_rig.reset(); }
 
     void round_trip_through_the_modem()
     {
@@ -67,9 +64,7 @@ private slots:
         QVERIFY(rig.connect());
         fill(*rig.w);
         const auto sequence = rig.write_sequence();
-        QMap<QString, QString> sent;
-        for (const auto &kv : sequence)
-            sent.insert(kv.first, kv.second);
+        const QMap<QString, QString> sent = section_rig::as_map(sequence);
         QCOMPARE(sent.value("csd_set"), QString("14"));
         QCOMPARE(sent.value("csd_ptcl"), QString("7"));
         QCOMPARE(sent.value("csd_intf"), QString("2"));
@@ -173,9 +168,7 @@ private slots:
         ui->checkBox_sms_password_change->click();
         QVERIFY(ui->lineEdit_sms_password->isEnabled());
         const auto sequence = rig.write_sequence();
-        QMap<QString, QString> sent;
-        for (const auto &kv : sequence)
-            sent.insert(kv.first, kv.second);
+        const QMap<QString, QString> sent = section_rig::as_map(sequence);
         QCOMPARE(sent.value("sms_pwd"), QString("905517"));
         QVERIFY(ui->lineEdit_sms_password->text().isEmpty());
         QVERIFY(!ui->checkBox_sms_password_change->isChecked());
@@ -234,8 +227,12 @@ private slots:
     {
         QFETCH(QStringList, commands);
         QFETCH(QString, expect);
-        section_rig rig;
-        rig.offline();
+        // one window for the whole table: each row sets what it looks at
+        if (!file_rig) {
+            file_rig = std::make_unique<section_rig>();
+            file_rig->offline();
+        }
+        section_rig &rig = *file_rig;
         auto *ui = rig.w->ui;
         // CSD off, any caller off, group 6: what an applier leaves alone
         // stays visible

@@ -17,12 +17,6 @@
 
 namespace {
 
-void set_on(QPushButton *b, bool on)
-{
-    if (b->isChecked() != on)
-        b->click();
-}
-
 // A form far from the factory values of every key of the page. Line 1 is
 // an output whose SMS was set up while it was an input: its switch is on
 // but disabled.

@@ -144,9 +144,7 @@ private slots:
         const QStringList all = section_rig::keys_of(sequence);
         QVERIFY(all.indexOf("tel_txt14") < all.indexOf("csd_set"));
 
-        QMap<QString, QString> sent;
-        for (const auto &kv : sequence)
-            sent.insert(kv.first, kv.second);
+        const QMap<QString, QString> sent = section_rig::as_map(sequence);
         for (int k = 1; k <= entries; ++k) {
             const QString value = sent.value(QString("tel_nb%1").arg(k));
             QCOMPARE(value, k == 12 ? QString("") : k == 13 ? QString("1234567") : number_for(k));

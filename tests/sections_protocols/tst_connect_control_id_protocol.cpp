@@ -15,20 +15,6 @@
 
 namespace {
 
-void set_on(QAbstractButton *b, bool on)
-{
-    if (b->isChecked() != on)
-        b->click();
-}
-
-QMap<QString, QString> as_map(const QList<QPair<QString, QString>> &sequence)
-{
-    QMap<QString, QString> out;
-    for (const auto &kv : sequence)
-        out.insert(kv.first, kv.second);
-    return out;
-}
-
 // Every key of the two sections away from its factory value. Answers are
 // read byte for byte, so the text that goes through the modem is ASCII.
 const QString ascii_id = QStringLiteral("ID @01 boiler");
@@ -111,7 +97,7 @@ private slots:
         QVERIFY(rig.connect());
         fill(*rig.w, ascii_id);
         const auto sequence = rig.write_sequence();
-        const auto sent = as_map(sequence);
+        const auto sent = section_rig::as_map(sequence);
         QCOMPARE(sent.value("ping_set1"), QString("1"));
         QCOMPARE(sent.value("ping_set2"), QString("0"));
         QCOMPARE(sent.value("ping_ipp1"), QString("monitor.example.net:8080,0"));

@@ -7,6 +7,7 @@
 #include "ui_add_operator_class.h"
 #include "ui_warning_class.h"
 #include "warning_class.h"
+#include "window_fixture.h"
 
 #include <QFile>
 #include <QPushButton>
@@ -36,12 +37,6 @@ inline QByteArray read_bytes(const QString &path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-inline void set_on(QAbstractButton *b, bool on)
-{
-    if (b->isChecked() != on)
-        b->click();
 }
 
 // A message as "title: text" (page 0 shows the information title).

@@ -17,12 +17,6 @@
 
 namespace {
 
-void set_on(QPushButton *b, bool on)
-{
-    if (b->isChecked() != on)
-        b->click();
-}
-
 // Panel p of the form: 0 to 4 connections 1 to 5, 5 the server; the
 // modem's group of panel p.
 int group_of(int p) { return p == 5 ? 0 : p + 1; }

@@ -89,10 +89,12 @@ struct section_rig
         }
         return out;
     }
-    QMap<QString, QString> write()
+    QMap<QString, QString> write() { return as_map(write_sequence()); }
+    // The last value of each key of a sequence.
+    static QMap<QString, QString> as_map(const QList<QPair<QString, QString>> &sequence)
     {
         QMap<QString, QString> out;
-        for (const auto &kv : write_sequence())
+        for (const auto &kv : sequence)
             out.insert(kv.first, kv.second);
         return out;
     }

@@ -7,6 +7,7 @@
 #include "app_folder.h"
 #include "mainwindow.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QPointer>
 #include <QTimer>
@@ -67,6 +68,13 @@ struct window_in_folder : window_folder
         return QTest::qWaitForWindowExposed(&window);
     }
 };
+
+// A switch set the way a user sets it: clicked when its state differs.
+inline void set_on(QAbstractButton *b, bool on)
+{
+    if (b->isChecked() != on)
+        b->click();
+}
 
 // Calls `act` once for each showing of a modal dialog, as soon as its own
 // event loop runs. Show events are watched, so the same dialog shown again
