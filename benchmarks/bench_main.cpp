@@ -104,11 +104,7 @@ int main(int argc, char **argv)
             return 1;
         }
         show(modem);
-        bench::figure goodput;
-        goodput.name = QStringLiteral("firmware upload goodput");
-        goodput.measured = false;
-        goodput.why_not = QStringLiteral("not measured: the tool has no firmware upload yet");
-        show({goodput});
+        show({bench::firmware_figure(runs)});
     }
 
     bool all_met = true;

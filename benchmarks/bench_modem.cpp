@@ -5,14 +5,18 @@
 // arrives during it overlap, as they do on the line).
 #include "bench_modem.h"
 
+#include "at_link.h"
 #include "batch_result.h"
 #include "kvl_sim.h"
 #include "mainwindow.h"
+#include "port_enumeration.h"
+#include "serial_port.h"
 #include "ui_mainwindow.h"
 
 #include <QCoreApplication>
 #include <QThread>
 #include <QTimer>
+#include <cstdio>
 #include <memory>
 
 namespace bench {
@@ -48,6 +52,7 @@ public:
     {
         QByteArray line;
         qint64 sent_before = 0;  // bytes the modem had sent when the line arrived
+        double at_ms = 0;        // when it arrived
     };
 
     explicit sim_thread(const kvl_sim_options &o)
@@ -58,7 +63,7 @@ public:
         call([this, o] {
             sim_ = new kvl_sim(o);
             QObject::connect(sim_, &kvl_sim::command_received, sim_, [this](const QByteArray &line) {
-                heard_.append({line, sim_->bytes_sent()});
+                heard_.append({line, sim_->bytes_sent(), now_ms()});
             }, Qt::DirectConnection);
             plugged_ = sim_->plug();
             entry_ = sim_->extra_ports_entry();
@@ -94,6 +99,12 @@ public:
             *sent_now = sim_->bytes_sent();
         });
         return out;
+    }
+    double last_transfer_ms()
+    {
+        double v = 0;
+        call([&] { v = sim_->last_transfer_ms(); });
+        return v;
     }
     double cpu_ms()
     {
@@ -149,9 +160,7 @@ std::unique_ptr<MainWindow> quiet_window()
 QString cost_text(const line_cost &c)
 {
     return QStringLiteral("%1 commands, %2 bytes at 960 B/s, %3 ms of fixed waits")
-        .arg(c.commands)
-        .arg(c.bytes)
-        .arg(c.waits_ms, 0, 'f', 0);
+        .arg(QString::number(c.commands), QString::number(c.bytes), QString::number(c.waits_ms, 'f', 0));
 }
 
 } // namespace
@@ -174,14 +183,31 @@ QVector<figure> modem_figures(int rounds)
     bool all_ok = true;
     for (int round = 0; round < rounds; ++round) {
         auto w = quiet_window();
+        // The tool searches every second until a modem comes: the tick that
+        // finds it is never the process's first look at the ports (nor the
+        // first after a window's worth of memory was freed).
+        enumerate_ports();
 
         int mark = sim.heard_count();
         double t0 = now_ms();
         w->timeout_search_device_timer();
         w->search_device_timer->stop();
         double took = now_ms() - t0;
+        // Heard first: the bytes sent are read with it.
         qint64 sent = 0;
-        detect_cost = cost_of(sim.heard_since(mark, &sent), sent, 0);
+        QVector<sim_thread::heard> heard;
+        heard = sim.heard_since(mark, &sent);
+        detect_cost = cost_of(heard, sent, 0);
+        // Where the time of the detection goes, command by command.
+        if (qEnvironmentVariableIsSet("TERVAN_BENCH_TRACE")) {
+            double prev = t0;
+            for (int i = 0; i < heard.size(); ++i) {
+                const qint64 next = i + 1 < heard.size() ? heard[i + 1].sent_before : sent;
+                std::fprintf(stderr, "detection: +%.1f ms %s, answer %lld bytes\n", heard[i].at_ms - prev, heard[i].line.constData(), (long long)(next - heard[i].sent_before));
+                prev = heard[i].at_ms;
+            }
+            std::fprintf(stderr, "detection: +%.1f ms to the end\n", t0 + took - prev);
+        }
         detect << took / detect_cost.least_ms;
         all_ok = all_ok && w->logged_in;
 
@@ -192,7 +218,8 @@ QVector<figure> modem_figures(int rounds)
         const batch_result r = w->read_settings_from_modem();
         took = now_ms() - t0;
         const double tool_cpu = (process_cpu_ms() - cpu0) - (sim.cpu_ms() - sim_cpu0);
-        read_cost = cost_of(sim.heard_since(mark, &sent), sent, batch_end_wait_ms);
+        heard = sim.heard_since(mark, &sent);
+        read_cost = cost_of(heard, sent, batch_end_wait_ms);
         read << took / read_cost.least_ms;
         cpu << tool_cpu / took;
         all_ok = all_ok && r.ok();
@@ -201,7 +228,8 @@ QVector<figure> modem_figures(int rounds)
         t0 = now_ms();
         const batch_result wr = w->write_settings_to_modem();
         took = now_ms() - t0;
-        write_cost = cost_of(sim.heard_since(mark, &sent), sent, batch_end_wait_ms);
+        heard = sim.heard_since(mark, &sent);
+        write_cost = cost_of(heard, sent, batch_end_wait_ms);
         write << took / write_cost.least_ms;
         all_ok = all_ok && wr.ok();
     }
@@ -218,6 +246,68 @@ QVector<figure> modem_figures(int rounds)
     out << figure{QStringLiteral("CPU during a paced read"), median(cpu), QStringLiteral("<= 0.05"),
                   QStringLiteral("the tool's CPU time / wall time while the read batch runs")};
     return out;
+}
+
+figure firmware_figure(int rounds)
+{
+    app_dir folder;
+    QTemporaryDir port_dir;
+    kvl_sim_options o;
+    o.dir = port_dir.path();
+    o.unsolicited_after_ms = -1;
+    o.paced = true;
+    o.paced_input = true;
+    o.start_interval_ms = 100;
+    sim_thread sim(o);
+    figure f;
+    f.name = QStringLiteral("firmware upload goodput");
+    f.goal = QStringLiteral(">= 0.95");
+    if (!sim.plugged()) {
+        f.measured = false;
+        f.why_not = QStringLiteral("not measured: the simulated modem could not be plugged in");
+        return f;
+    }
+    qputenv("TERVAN_EXTRA_PORTS", sim.extra_ports_entry().toUtf8());
+
+    // Eight blocks of bytes that are no padding.
+    QByteArray image;
+    for (int i = 0; i < 8 * 1024; ++i)
+        image.append(char((i * 13 + 5) & 0x7F));
+    QVector<double> goodput;
+    bool all_ok = true;
+    for (int round = 0; round < rounds; ++round) {
+        auto w = quiet_window();
+        w->timeout_search_device_timer();
+        w->search_device_timer->stop();
+        if (!w->logged_in) {
+            all_ok = false;
+            break;
+        }
+        // As the upload starts: the window's reader leaves the port alone.
+        w->block_port_signals(true);
+        w->debug_output_off();
+        // The loader as the upload starts it; its own waits are no part of
+        // the transfer.
+        at_link::write_command(*w->port, QByteArrayLiteral("at$frm_load=u\r"));
+        w->wait_ms(300);
+        w->port->read_all();
+        const int status = w->xmodem_transmit(image, unsigned(image.size()));
+        w->wait_ms(300);
+        const bool ok = status >= image.size() && at_link::find_result(w->port->read_all(), QByteArray(), true)
+            == at_link::result::ok;
+        const double took = sim.last_transfer_ms();
+        all_ok = all_ok && ok && took > 0;
+        if (ok && took > 0)
+            goodput << double(image.size()) * ms_per_byte / took;
+    }
+    qunsetenv("TERVAN_EXTRA_PORTS");
+    f.value = median(goodput);
+    f.meaning = QStringLiteral("image bytes / (first frame to EOT at the modem) / 960 B/s; %1 bytes, XMODEM-1K, "
+                               "the modem taking bytes in at 960 B/s")
+                    .arg(image.size());
+    if (!all_ok)
+        f.meaning += QStringLiteral(" [an upload FAILED]");
+    return f;
 }
 
 } // namespace bench

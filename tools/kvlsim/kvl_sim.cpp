@@ -58,6 +58,9 @@ kvl_sim::kvl_sim(const kvl_sim_options &options, QObject *parent)
     out_timer_.setSingleShot(true);
     out_timer_.setTimerType(Qt::PreciseTimer);
     connect(&out_timer_, &QTimer::timeout, this, &kvl_sim::pump);
+    rx_timer_.setSingleShot(true);
+    rx_timer_.setTimerType(Qt::PreciseTimer);
+    connect(&rx_timer_, &QTimer::timeout, this, &kvl_sim::read_paced);
     unsolicited_timer_.setSingleShot(true);
     connect(&unsolicited_timer_, &QTimer::timeout, this, &kvl_sim::unsolicited_tick);
     connect(&chatter_timer_, &QTimer::timeout, this, &kvl_sim::chatter_tick);
@@ -160,6 +163,8 @@ bool kvl_sim::plug()
     out_.clear();
     line_busy_ = false;
     wire_done_ms_ = 0;
+    rx_busy_ = false;
+    rx_done_ms_ = 0;
     line_clock_.start();
     uptime_.start();
     if (options_.unsolicited_after_ms >= 0) {
@@ -191,6 +196,7 @@ void kvl_sim::unplug()
     slave_ = -1;
     master_ = -1;
     out_timer_.stop();
+    rx_timer_.stop();
     unsolicited_timer_.stop();
     chatter_timer_.stop();
     xm_timer_.stop();
@@ -221,6 +227,10 @@ void kvl_sim::send_unsolicited(const QByteArray &text)
 
 void kvl_sim::on_readable()
 {
+    if (options_.paced_input) {
+        read_paced();
+        return;
+    }
     char buf[4096];
     for (;;) {
         const ssize_t n = ::read(master_, buf, sizeof buf);
@@ -233,6 +243,42 @@ void kvl_sim::on_readable()
             continue;
         break;
     }
+    pump();
+}
+
+void kvl_sim::read_paced()
+{
+    if (!plugged())
+        return;
+    const double now = line_clock_.nsecsElapsed() / 1e6;
+    if (!rx_busy_) {
+        rx_busy_ = true;
+        rx_done_ms_ = qMax(rx_done_ms_, now);
+    }
+    // Bytes whose last bit has arrived by now (to the nearest half byte).
+    const int allowed = qMin(4096, int((now - rx_done_ms_) / ms_per_byte + 0.5));
+    if (allowed > 0) {
+        char buf[4096];
+        ssize_t n;
+        do
+            n = ::read(master_, buf, size_t(allowed));
+        while (n < 0 && errno == EINTR);
+        if (n > 0) {
+            in_.append(buf, int(n));
+            transcript_.append(buf, int(n));
+            rx_done_ms_ += double(n) * ms_per_byte;
+        }
+        if (n < allowed) {
+            // Nothing more on its way: the line goes idle until the next byte.
+            rx_busy_ = false;
+            read_notifier_->setEnabled(true);
+            pump();
+            return;
+        }
+    }
+    read_notifier_->setEnabled(false);
+    const double due = rx_done_ms_ + pace_chunk * ms_per_byte;
+    rx_timer_.start(qMax(1, int(due - now + 0.5)));
     pump();
 }
 
@@ -650,6 +696,8 @@ void kvl_sim::xmodem_start()
     xm_naks_given_.clear();
     xm_cancelled_ = false;
     xm_frames_ = 0;
+    xm_first_byte_ms_ = -1;
+    xm_clock_.start();
     xm_last_byte_.start();
     xm_last_start_.start();
     xm_timer_.start(xm_tick_ms);
@@ -705,6 +753,8 @@ void kvl_sim::xmodem_ack(int block)
 void kvl_sim::xmodem_byte(char c)
 {
     xm_last_byte_.restart();
+    if (xm_first_byte_ms_ < 0 && (c == xmodem::soh || c == xmodem::stx))
+        xm_first_byte_ms_ = xm_clock_.nsecsElapsed() / 1e6;
     if (xm_cancelled_) {
         // After our cancel the sender's ACK closes the transfer.
         if (c == xmodem::ack) {
@@ -785,6 +835,8 @@ void kvl_sim::xmodem_byte(char c)
 void kvl_sim::xmodem_finish()
 {
     xm_timer_.stop();
+    if (xm_first_byte_ms_ >= 0)
+        last_transfer_ms_ = xm_clock_.nsecsElapsed() / 1e6 - xm_first_byte_ms_;
     mode_ = mode::command;
     QByteArray image = xm_image_;
     last_firmware_blocks_ = xm_image_;
