@@ -123,6 +123,10 @@ QVector<figure> file_figures(int runs, const QJsonArray &plain_nodes)
         t0 = now_ms();
         hostile_applied += w->read_settings_file(hostile_path) ? 1 : 0;
         const double hostile_ms = now_ms() - t0;
+        // What the hostile file left in the form need not be savable (a
+        // too long record is refused): the next round starts from the
+        // normal file again.
+        w->read_settings_file(normal_path);
         if (i < 0)
             continue;  // warm-up
         plain << plain_ms;
