@@ -7,6 +7,7 @@
 #include "section_rig.h"
 
 #include <QComboBox>
+#include <QDialog>
 #include <QtTest>
 
 namespace {
@@ -148,6 +149,16 @@ private slots:
         w.ui->lineEdit_phone_number_1->setText(QStringLiteral("79161234567"));
         const QString good = rig.save();
         QVERIFY(good.endsWith(QStringLiteral("0011at$boot_end%%%OK")));
+
+        // Questions a file raises (add its unknown operator to the list?)
+        // are declined, as a user may.
+        int asked = 0;
+        modal_driver decline([&asked](QWidget *shown) {
+            if (auto *dialog = qobject_cast<QDialog *>(shown)) {
+                ++asked;
+                dialog->reject();
+            }
+        });
 
         dice d;
         int opened = 0;
