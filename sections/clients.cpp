@@ -182,8 +182,14 @@ void MainWindow::apply_client_address(int client, bool reserve)
     }
     if (a.port_out_of_range)
         log_value_note(*this, key, value, QStringLiteral("has a port out of range, set to %1").arg(a.port));
+    QString host = a.host;
+    if (host.size() > connection_values::max_host_length) {
+        log_value_note(*this, key, value,
+                       QStringLiteral("is longer than %1 characters, cut").arg(connection_values::max_host_length));
+        host.truncate(connection_values::max_host_length);
+    }
     client_settings &d = dialog(*this, client);
-    (reserve ? d.reserve_host : d.main_host) = a.host;
+    (reserve ? d.reserve_host : d.main_host) = host;
     (reserve ? d.reserve_port : d.main_port) = a.port;
 }
 

@@ -10,6 +10,9 @@
 namespace connection_values {
 
 constexpr int max_port = 65535;
+// What the client dialogs' host fields hold: a longer host from a file or
+// the modem is cut to it (else its record would outgrow a settings file).
+constexpr int max_host_length = 255;
 
 // A host the modem takes as it stands: printable ASCII without a blank,
 // ",", ";" or "%" (the separators of the address, of the modem's lists

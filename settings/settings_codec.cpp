@@ -227,11 +227,20 @@ reply_value find_reply_value(const QByteArray &buffer, const QString &key)
         return {};
 
     // Walk the key's own answer line by line, up to its result line or the
-    // next command's echo; the first "name: value" line holds the value.
+    // next command's echo. The value is on the tagged line ("^KEY:value");
+    // without one, the first "name: value" line holds it. Line noise that
+    // happens to hold a ":" must not pass for the value.
     const int size = buffer.size();
     int i = pos;
     bool echo_line = true;
     bool answered = false;
+    QByteArray untagged;
+    bool have_untagged = false;
+    const auto settle = [&](reply_status otherwise) -> reply_value {
+        if (have_untagged)
+            return {reply_status::found, non_null(QString::fromLatin1(untagged))};
+        return {otherwise, QString()};
+    };
     for (;;) {
         int eol = i;
         while (eol < size && buffer.at(eol) != '\r' && buffer.at(eol) != '\n')
@@ -243,22 +252,28 @@ reply_value find_reply_value(const QByteArray &buffer, const QString &key)
             if (!t.isEmpty()) {
                 answered = true;
                 if (t == "OK")
-                    return {reply_status::no_value, QString()};
+                    return settle(reply_status::no_value);
                 const int error = line.indexOf("ERROR");
                 if (error >= 0 && (colon < 0 || error < colon))
                     return {reply_status::error, QString()};
                 if (t.size() >= 3 && t.left(3).toLower() == "at$")
-                    return {reply_status::absent, QString()};
+                    return settle(reply_status::absent);
             }
         }
-        if (colon >= 0)
-            return {reply_status::found, non_null(QString::fromLatin1(line.mid(colon + 1)))};
+        if (colon >= 0) {
+            if (line.trimmed().startsWith('^'))
+                return {reply_status::found, non_null(QString::fromLatin1(line.mid(colon + 1)))};
+            if (!have_untagged) {
+                untagged = line.mid(colon + 1);
+                have_untagged = true;
+            }
+        }
         echo_line = false;
         if (eol >= size)
             break;
         i = eol + 1;
     }
-    return {answered ? reply_status::no_value : reply_status::absent, QString()};
+    return settle(answered ? reply_status::no_value : reply_status::absent);
 }
 
 } // namespace settings_codec

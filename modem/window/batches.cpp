@@ -143,10 +143,23 @@ batch_result MainWindow::write_settings_to_modem()
 
     start_batch_accounting();
     debug_output_off();
-    if (!send_access_password()) {
-        // Every command would be refused: nothing is sent.
-        result.login_refused = true;
-        append_log(QStringLiteral("The modem refused the service mode password: settings were not written"));
+    const bool answered_before_login = silent_answers_in_a_row == 0;
+    if (modem_gone_silent || !port->is_open()) {
+        // Gone before the login: nothing can be written, and nobody refused.
+        ++answers_missing;
+        append_log(QStringLiteral("The modem stopped answering: settings were not written"));
+    } else if (!send_access_password()) {
+        if (!port->is_open() || !answered_before_login) {
+            // No answer to the login either: a vanished or silent modem is
+            // not a refused password.
+            ++answers_missing;
+            modem_gone_silent = true;
+            append_log(QStringLiteral("The modem stopped answering: settings were not written"));
+        } else {
+            // Every command would be refused: nothing is sent.
+            result.login_refused = true;
+            append_log(QStringLiteral("The modem refused the service mode password: settings were not written"));
+        }
     } else {
         if (ui->pushButton_change_service_mode_password->isChecked())
             write_new_access_password();

@@ -122,6 +122,10 @@ private slots:
         QTest::newRow("host with a blank") << QStringList{"at$clnt_ipp1=bad host,80"} << "-"
                                            << "keep.example:1234 :0 res=0 if=0 prot=0 enc=0"
                                            << "Value of at$clnt_ipp1 \"bad host,80\" holds a host";
+        // A longer host would make a record no settings file can hold.
+        QTest::newRow("host longer than its field")
+            << QStringList{"at$clnt_ipp1=" + QString(300, 'h') + ",80"} << "-"
+            << QString(255, 'h') + ":80 :0 res=0 if=0 prot=0 enc=0" << "is longer than 255 characters, cut";
         QTest::newRow("protocol no number") << QStringList{"at$clnt_prtcl1=x"} << "-"
                                             << ":0 :0 res=0 if=0 prot=0 enc=0" << "";
         QTest::newRow("protocol off the list") << QStringList{"at$clnt_prtcl1=9"} << "-"

@@ -23,8 +23,8 @@ const QByteArray error_answer = "\r\nERROR\r\n";
 const QByteArray access_error_answer = "\r\nACCESS ERROR\r\n";
 
 constexpr int max_line = 1024;
-constexpr double bytes_per_ms = 0.96;  // 9600 baud, 10 bits per byte
-constexpr int pace_tick_ms = 10;
+constexpr double ms_per_byte = 1 / 0.96;  // 9600 baud, 10 bits per byte
+constexpr int pace_chunk = 10;            // bytes handed over at a time, ~10 ms
 constexpr int xm_tick_ms = 100;
 constexpr int xm_block_timeout_ms = 1000;
 constexpr int xm_max_start_tries = 60;
@@ -58,6 +58,9 @@ kvl_sim::kvl_sim(const kvl_sim_options &options, QObject *parent)
     out_timer_.setSingleShot(true);
     out_timer_.setTimerType(Qt::PreciseTimer);
     connect(&out_timer_, &QTimer::timeout, this, &kvl_sim::pump);
+    rx_timer_.setSingleShot(true);
+    rx_timer_.setTimerType(Qt::PreciseTimer);
+    connect(&rx_timer_, &QTimer::timeout, this, &kvl_sim::read_paced);
     unsolicited_timer_.setSingleShot(true);
     connect(&unsolicited_timer_, &QTimer::timeout, this, &kvl_sim::unsolicited_tick);
     connect(&chatter_timer_, &QTimer::timeout, this, &kvl_sim::chatter_tick);
@@ -158,8 +161,11 @@ bool kvl_sim::plug()
     line_.clear();
     in_.clear();
     out_.clear();
-    credit_ = 0;
-    credit_clock_.start();
+    line_busy_ = false;
+    wire_done_ms_ = 0;
+    rx_busy_ = false;
+    rx_done_ms_ = 0;
+    line_clock_.start();
     uptime_.start();
     if (options_.unsolicited_after_ms >= 0) {
         pending_unsolicited_ = {"\r\nGSM: ON\r\n", "\r\n" + options_.cops + "\r\n"};
@@ -190,6 +196,7 @@ void kvl_sim::unplug()
     slave_ = -1;
     master_ = -1;
     out_timer_.stop();
+    rx_timer_.stop();
     unsolicited_timer_.stop();
     chatter_timer_.stop();
     xm_timer_.stop();
@@ -220,6 +227,10 @@ void kvl_sim::send_unsolicited(const QByteArray &text)
 
 void kvl_sim::on_readable()
 {
+    if (options_.paced_input) {
+        read_paced();
+        return;
+    }
     char buf[4096];
     for (;;) {
         const ssize_t n = ::read(master_, buf, sizeof buf);
@@ -232,6 +243,42 @@ void kvl_sim::on_readable()
             continue;
         break;
     }
+    pump();
+}
+
+void kvl_sim::read_paced()
+{
+    if (!plugged())
+        return;
+    const double now = line_clock_.nsecsElapsed() / 1e6;
+    if (!rx_busy_) {
+        rx_busy_ = true;
+        rx_done_ms_ = qMax(rx_done_ms_, now);
+    }
+    // Bytes whose last bit has arrived by now (to the nearest half byte).
+    const int allowed = qMin(4096, int((now - rx_done_ms_) / ms_per_byte + 0.5));
+    if (allowed > 0) {
+        char buf[4096];
+        ssize_t n;
+        do
+            n = ::read(master_, buf, size_t(allowed));
+        while (n < 0 && errno == EINTR);
+        if (n > 0) {
+            in_.append(buf, int(n));
+            transcript_.append(buf, int(n));
+            rx_done_ms_ += double(n) * ms_per_byte;
+        }
+        if (n < allowed) {
+            // Nothing more on its way: the line goes idle until the next byte.
+            rx_busy_ = false;
+            read_notifier_->setEnabled(true);
+            pump();
+            return;
+        }
+    }
+    read_notifier_->setEnabled(false);
+    const double due = rx_done_ms_ + pace_chunk * ms_per_byte;
+    rx_timer_.start(qMax(1, int(due - now + 0.5)));
     pump();
 }
 
@@ -266,6 +313,7 @@ bool kvl_sim::flush_output()
         if (s.delay_ms > 0) {
             if (!delay_running_) {
                 delay_running_ = true;
+                line_busy_ = false;  // the modem pauses: the line goes idle
                 out_timer_.start(s.delay_ms);
                 return false;
             }
@@ -273,7 +321,6 @@ bool kvl_sim::flush_output()
                 return false;
             delay_running_ = false;
             s.delay_ms = 0;
-            credit_clock_.restart();
         }
         if (s.bytes.isEmpty()) {
             out_.removeFirst();
@@ -281,10 +328,16 @@ bool kvl_sim::flush_output()
         }
         int allowed = s.bytes.size();
         if (options_.paced) {
-            credit_ = qMin(credit_ + credit_clock_.restart() * bytes_per_ms, 16.0);
-            allowed = qMin(allowed, int(credit_));
+            const double now = line_clock_.nsecsElapsed() / 1e6;
+            if (!line_busy_) {
+                line_busy_ = true;
+                wire_done_ms_ = qMax(wire_done_ms_, now);
+            }
+            // Bytes whose last bit has left by now (to the nearest half byte).
+            allowed = qMin(allowed, int((now - wire_done_ms_) / ms_per_byte + 0.5));
             if (allowed <= 0) {
-                out_timer_.start(pace_tick_ms);
+                const double due = wire_done_ms_ + qMin(s.bytes.size(), pace_chunk) * ms_per_byte;
+                out_timer_.start(qMax(1, int(due - now + 0.5)));
                 return false;
             }
         }
@@ -300,18 +353,23 @@ bool kvl_sim::flush_output()
             out_.clear();
             return true;
         }
+        bytes_sent_ += n;
         if (options_.paced)
-            credit_ -= double(n);
+            wire_done_ms_ += double(n) * ms_per_byte;
         s.bytes.remove(0, int(n));
         if (!s.bytes.isEmpty()) {
-            if (options_.paced)
-                out_timer_.start(pace_tick_ms);
-            else
+            if (options_.paced) {
+                const double now = line_clock_.nsecsElapsed() / 1e6;
+                const double due = wire_done_ms_ + qMin(s.bytes.size(), pace_chunk) * ms_per_byte;
+                out_timer_.start(qMax(0, int(due - now + 0.5)));
+            } else {
                 write_notifier_->setEnabled(true);
+            }
             return false;
         }
         out_.removeFirst();
     }
+    line_busy_ = false;
     return true;
 }
 
@@ -421,8 +479,16 @@ void kvl_sim::handle_line(const QByteArray &line)
         return;
     }
 
+    const QByteArray answer = fault == kvl_fault::error ? error_answer
+        : form == 'a' ? ok_answer : respond(key, form, value);
+    enqueue_answer(line_noise(options_.garbage_bytes) + answer + line_noise(options_.noise_after_answer),
+                   options_.answer_delay_ms);
+}
+
+QByteArray kvl_sim::line_noise(int bytes)
+{
     QByteArray noise;
-    for (int i = 0; i < options_.garbage_bytes; ++i) {
+    for (int i = 0; i < bytes; ++i) {
         // xorshift: the same noise every run
         noise_state_ ^= noise_state_ << 13;
         noise_state_ ^= noise_state_ >> 17;
@@ -432,9 +498,7 @@ void kvl_sim::handle_line(const QByteArray &line)
             b = '~';
         noise.append(b);
     }
-    const QByteArray answer = fault == kvl_fault::error ? error_answer
-        : form == 'a' ? ok_answer : respond(key, form, value);
-    enqueue_answer(noise + answer, options_.answer_delay_ms);
+    return noise;
 }
 
 QByteArray kvl_sim::tagged(const QByteArray &tag, const QByteArray &value) const
@@ -632,6 +696,8 @@ void kvl_sim::xmodem_start()
     xm_naks_given_.clear();
     xm_cancelled_ = false;
     xm_frames_ = 0;
+    xm_first_byte_ms_ = -1;
+    xm_clock_.start();
     xm_last_byte_.start();
     xm_last_start_.start();
     xm_timer_.start(xm_tick_ms);
@@ -687,6 +753,8 @@ void kvl_sim::xmodem_ack(int block)
 void kvl_sim::xmodem_byte(char c)
 {
     xm_last_byte_.restart();
+    if (xm_first_byte_ms_ < 0 && (c == xmodem::soh || c == xmodem::stx))
+        xm_first_byte_ms_ = xm_clock_.nsecsElapsed() / 1e6;
     if (xm_cancelled_) {
         // After our cancel the sender's ACK closes the transfer.
         if (c == xmodem::ack) {
@@ -767,6 +835,8 @@ void kvl_sim::xmodem_byte(char c)
 void kvl_sim::xmodem_finish()
 {
     xm_timer_.stop();
+    if (xm_first_byte_ms_ >= 0)
+        last_transfer_ms_ = xm_clock_.nsecsElapsed() / 1e6 - xm_first_byte_ms_;
     mode_ = mode::command;
     QByteArray image = xm_image_;
     last_firmware_blocks_ = xm_image_;

@@ -39,10 +39,12 @@ struct kvl_sim_options
 
     // Output timing faults.
     bool paced = false;        // 960 bytes/s, as a 9600 baud 8N1 line
+    bool paced_input = false;  // takes in the tool's bytes at 960 bytes/s too
     int chunk_size = 0;        // answers leave in chunks of this many bytes
     int chunk_gap_ms = 2;      // pause between the chunks
     int answer_delay_ms = 0;   // pause between the echo and the answer
     int garbage_bytes = 0;     // line noise between the echo and the answer
+    int noise_after_answer = 0;  // line noise after the answer, before the next command
     QHash<QByteArray, kvl_fault> faults;
 
     int unsolicited_after_ms = 1500;  // "GSM: ON" and the operator after plug-in; <0 never
@@ -99,6 +101,12 @@ public:
 
     // Everything received, across plug-ins.
     QByteArray transcript() const { return transcript_; }
+    // Bytes written to the line, across plug-ins (for timing against the
+    // wire: at 960 bytes/s each one takes 1/960 s).
+    qint64 bytes_sent() const { return bytes_sent_; }
+    // The last completed XMODEM transfer, from the first byte of its first
+    // frame to its EOT, in ms (0: none yet).
+    double last_transfer_ms() const { return last_transfer_ms_; }
     QList<QByteArray> commands() const { return commands_; }
     void clear_transcript();
 
@@ -131,6 +139,7 @@ private:
     QByteArray respond(const QByteArray &key, char form, const QByteArray &value);
     QByteArray tagged(const QByteArray &tag, const QByteArray &value) const;
     QByteArray clock_text() const;
+    QByteArray line_noise(int bytes);
     bool set_clock(const QByteArray &value);
     void start_flash_dump();
     void reboot();
@@ -158,8 +167,21 @@ private:
     QList<segment> out_;
     QTimer out_timer_;
     bool delay_running_ = false;
-    double credit_ = 0;
-    QElapsedTimer credit_clock_;
+    // Paced output as a UART sends it: a byte is handed over once its last
+    // bit has left (on line_clock_), and an idle line saves up no time.
+    QElapsedTimer line_clock_;
+    double wire_done_ms_ = 0;  // when the last byte handed over left the wire
+    bool line_busy_ = false;   // bytes of the current burst still on their way
+    qint64 bytes_sent_ = 0;
+    // Paced input: the tool's bytes are taken off the line no faster than
+    // they cross it, so a sender meets the line's speed.
+    QTimer rx_timer_;
+    double rx_done_ms_ = 0;
+    bool rx_busy_ = false;
+    void read_paced();
+    QElapsedTimer xm_clock_;
+    double xm_first_byte_ms_ = -1;
+    double last_transfer_ms_ = 0;
     bool pumping_ = false;
 
     QByteArray line_;

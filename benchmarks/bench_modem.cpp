@@ -1,0 +1,313 @@
+// Detection, the read batch and the write batch against the simulated modem
+// paced at 960 bytes/s. Each figure is the time the tool took divided by
+// the least time the line allows: every byte the modem sent at 1/960 s, and
+// the fixed waits the exchanges are built on (a wait and the answer that
+// arrives during it overlap, as they do on the line).
+#include "bench_modem.h"
+
+#include "at_link.h"
+#include "batch_result.h"
+#include "kvl_sim.h"
+#include "mainwindow.h"
+#include "port_enumeration.h"
+#include "serial_port.h"
+#include "ui_mainwindow.h"
+
+#include <QCoreApplication>
+#include <QThread>
+#include <QTimer>
+#include <cstdio>
+#include <memory>
+
+namespace bench {
+
+namespace {
+
+constexpr double ms_per_byte = 1 / 0.96;
+// After the debug switch-on both batches wait for late answers.
+constexpr double batch_end_wait_ms = 200;
+
+// The fixed wait an exchange is built on (0: the tool reads as soon as the
+// answer is there).
+double prescribed_wait_ms(const QByteArray &line)
+{
+    if (line == "at$kvl_name?")
+        return 100;  // probe
+    if (line.startsWith("at$kvl_pwd="))
+        return 300;  // login
+    if (line == "at$kvl_dbg=0" || line == "at$boot_set")
+        return 200;  // written, 200 ms, then checked
+    if (line == "at$kvl_imei?" || line == "at$kvl_hard?" || line == "at$kvl_soft?"
+        || line == "at$rtc_set?" || line == "at$kvl_build?")
+        return 200;  // device queries
+    return 0;
+}
+
+// The simulated modem on a thread of its own: it answers on time whatever
+// the tool's thread is doing, and its work is not the tool's CPU time.
+class sim_thread
+{
+public:
+    struct heard
+    {
+        QByteArray line;
+        qint64 sent_before = 0;  // bytes the modem had sent when the line arrived
+        double at_ms = 0;        // when it arrived
+    };
+
+    explicit sim_thread(const kvl_sim_options &o)
+    {
+        thread_.start();
+        context_ = new QObject;
+        context_->moveToThread(&thread_);
+        call([this, o] {
+            sim_ = new kvl_sim(o);
+            QObject::connect(sim_, &kvl_sim::command_received, sim_, [this](const QByteArray &line) {
+                heard_.append({line, sim_->bytes_sent(), now_ms()});
+            }, Qt::DirectConnection);
+            plugged_ = sim_->plug();
+            entry_ = sim_->extra_ports_entry();
+        });
+    }
+    ~sim_thread()
+    {
+        call([this] { delete sim_; });
+        thread_.quit();
+        thread_.wait();
+        delete context_;
+    }
+
+    bool plugged() const { return plugged_; }
+    QString extra_ports_entry() const { return entry_; }
+
+    template <class F> void call(F f)
+    {
+        QMetaObject::invokeMethod(context_, std::move(f), Qt::BlockingQueuedConnection);
+    }
+    int heard_count()
+    {
+        int n = 0;
+        call([&] { n = heard_.size(); });
+        return n;
+    }
+    // The lines heard from `from` on, and the bytes sent until now.
+    QVector<heard> heard_since(int from, qint64 *sent_now)
+    {
+        QVector<heard> out;
+        call([&] {
+            out = heard_.mid(from);
+            *sent_now = sim_->bytes_sent();
+        });
+        return out;
+    }
+    double last_transfer_ms()
+    {
+        double v = 0;
+        call([&] { v = sim_->last_transfer_ms(); });
+        return v;
+    }
+    double cpu_ms()
+    {
+        double v = 0;
+        call([&] { v = thread_cpu_ms(); });
+        return v;
+    }
+
+private:
+    QThread thread_;
+    QObject *context_ = nullptr;
+    kvl_sim *sim_ = nullptr;
+    QVector<heard> heard_;
+    bool plugged_ = false;
+    QString entry_;
+};
+
+struct line_cost
+{
+    double least_ms = 0;  // the least time the line allows
+    qint64 bytes = 0;     // bytes the modem sent
+    double waits_ms = 0;  // fixed waits
+    int commands = 0;
+};
+
+line_cost cost_of(const QVector<sim_thread::heard> &lines, qint64 sent_now, double extra_wait_ms)
+{
+    line_cost c;
+    for (int i = 0; i < lines.size(); ++i) {
+        const qint64 next = i + 1 < lines.size() ? lines[i + 1].sent_before : sent_now;
+        const qint64 answer = next - lines[i].sent_before;
+        const double wait = prescribed_wait_ms(lines[i].line);
+        c.least_ms += qMax(wait, double(answer) * ms_per_byte);
+        c.bytes += answer;
+        c.waits_ms += wait;
+    }
+    c.least_ms += extra_wait_ms;
+    c.waits_ms += extra_wait_ms;
+    c.commands = lines.size();
+    return c;
+}
+
+std::unique_ptr<MainWindow> quiet_window()
+{
+    auto w = std::make_unique<MainWindow>();
+    w->search_device_timer->stop();
+    w->update_timer->stop();
+    w->csq_timer->stop();
+    w->update_time_timer->stop();
+    return w;
+}
+
+QString cost_text(const line_cost &c)
+{
+    return QStringLiteral("%1 commands, %2 bytes at 960 B/s, %3 ms of fixed waits")
+        .arg(QString::number(c.commands), QString::number(c.bytes), QString::number(c.waits_ms, 'f', 0));
+}
+
+} // namespace
+
+QVector<figure> modem_figures(int rounds)
+{
+    app_dir folder;
+    QTemporaryDir port_dir;
+    kvl_sim_options o;
+    o.dir = port_dir.path();
+    o.unsolicited_after_ms = -1;
+    o.paced = true;
+    sim_thread sim(o);
+    if (!sim.plugged())
+        return {};
+    qputenv("TERVAN_EXTRA_PORTS", sim.extra_ports_entry().toUtf8());
+
+    QVector<double> detect, read, write, cpu;
+    line_cost detect_cost, read_cost, write_cost;
+    bool all_ok = true;
+    for (int round = 0; round < rounds; ++round) {
+        auto w = quiet_window();
+        // The tool searches every second until a modem comes: the tick that
+        // finds it is never the process's first look at the ports (nor the
+        // first after a window's worth of memory was freed).
+        enumerate_ports();
+
+        int mark = sim.heard_count();
+        double t0 = now_ms();
+        w->timeout_search_device_timer();
+        w->search_device_timer->stop();
+        double took = now_ms() - t0;
+        // Heard first: the bytes sent are read with it.
+        qint64 sent = 0;
+        QVector<sim_thread::heard> heard;
+        heard = sim.heard_since(mark, &sent);
+        detect_cost = cost_of(heard, sent, 0);
+        // Where the time of the detection goes, command by command.
+        if (qEnvironmentVariableIsSet("TERVAN_BENCH_TRACE")) {
+            double prev = t0;
+            for (int i = 0; i < heard.size(); ++i) {
+                const qint64 next = i + 1 < heard.size() ? heard[i + 1].sent_before : sent;
+                std::fprintf(stderr, "detection: +%.1f ms %s, answer %lld bytes\n", heard[i].at_ms - prev, heard[i].line.constData(), (long long)(next - heard[i].sent_before));
+                prev = heard[i].at_ms;
+            }
+            std::fprintf(stderr, "detection: +%.1f ms to the end\n", t0 + took - prev);
+        }
+        detect << took / detect_cost.least_ms;
+        all_ok = all_ok && w->logged_in;
+
+        mark = sim.heard_count();
+        const double cpu0 = process_cpu_ms();
+        const double sim_cpu0 = sim.cpu_ms();
+        t0 = now_ms();
+        const batch_result r = w->read_settings_from_modem();
+        took = now_ms() - t0;
+        const double tool_cpu = (process_cpu_ms() - cpu0) - (sim.cpu_ms() - sim_cpu0);
+        heard = sim.heard_since(mark, &sent);
+        read_cost = cost_of(heard, sent, batch_end_wait_ms);
+        read << took / read_cost.least_ms;
+        cpu << tool_cpu / took;
+        all_ok = all_ok && r.ok();
+
+        mark = sim.heard_count();
+        t0 = now_ms();
+        const batch_result wr = w->write_settings_to_modem();
+        took = now_ms() - t0;
+        heard = sim.heard_since(mark, &sent);
+        write_cost = cost_of(heard, sent, batch_end_wait_ms);
+        write << took / write_cost.least_ms;
+        all_ok = all_ok && wr.ok();
+    }
+    qunsetenv("TERVAN_EXTRA_PORTS");
+
+    const QString failed = all_ok ? QString() : QStringLiteral(" [an exchange FAILED]");
+    QVector<figure> out;
+    out << figure{QStringLiteral("detection"), median(detect), QStringLiteral("<= 1.05"),
+                  QStringLiteral("search tick to logged in / least time (%1)").arg(cost_text(detect_cost)) + failed};
+    out << figure{QStringLiteral("read batch"), median(read), QStringLiteral("<= 1.05"),
+                  QStringLiteral("batch / least time (%1)").arg(cost_text(read_cost)) + failed};
+    out << figure{QStringLiteral("write batch"), median(write), QStringLiteral("<= 1.05"),
+                  QStringLiteral("batch / least time (%1)").arg(cost_text(write_cost)) + failed};
+    out << figure{QStringLiteral("CPU during a paced read"), median(cpu), QStringLiteral("<= 0.05"),
+                  QStringLiteral("the tool's CPU time / wall time while the read batch runs")};
+    return out;
+}
+
+figure firmware_figure(int rounds)
+{
+    app_dir folder;
+    QTemporaryDir port_dir;
+    kvl_sim_options o;
+    o.dir = port_dir.path();
+    o.unsolicited_after_ms = -1;
+    o.paced = true;
+    o.paced_input = true;
+    o.start_interval_ms = 100;
+    sim_thread sim(o);
+    figure f;
+    f.name = QStringLiteral("firmware upload goodput");
+    f.goal = QStringLiteral(">= 0.95");
+    if (!sim.plugged()) {
+        f.measured = false;
+        f.why_not = QStringLiteral("not measured: the simulated modem could not be plugged in");
+        return f;
+    }
+    qputenv("TERVAN_EXTRA_PORTS", sim.extra_ports_entry().toUtf8());
+
+    // Eight blocks of bytes that are no padding.
+    QByteArray image;
+    for (int i = 0; i < 8 * 1024; ++i)
+        image.append(char((i * 13 + 5) & 0x7F));
+    QVector<double> goodput;
+    bool all_ok = true;
+    for (int round = 0; round < rounds; ++round) {
+        auto w = quiet_window();
+        w->timeout_search_device_timer();
+        w->search_device_timer->stop();
+        if (!w->logged_in) {
+            all_ok = false;
+            break;
+        }
+        // As the upload starts: the window's reader leaves the port alone.
+        w->block_port_signals(true);
+        w->debug_output_off();
+        // The loader as the upload starts it; its own waits are no part of
+        // the transfer.
+        at_link::write_command(*w->port, QByteArrayLiteral("at$frm_load=u\r"));
+        w->wait_ms(300);
+        w->port->read_all();
+        const int status = w->xmodem_transmit(image, unsigned(image.size()));
+        w->wait_ms(300);
+        const bool ok = status >= image.size() && at_link::find_result(w->port->read_all(), QByteArray(), true)
+            == at_link::result::ok;
+        const double took = sim.last_transfer_ms();
+        all_ok = all_ok && ok && took > 0;
+        if (ok && took > 0)
+            goodput << double(image.size()) * ms_per_byte / took;
+    }
+    qunsetenv("TERVAN_EXTRA_PORTS");
+    f.value = median(goodput);
+    f.meaning = QStringLiteral("image bytes / (first frame to EOT at the modem) / 960 B/s; %1 bytes, XMODEM-1K, "
+                               "the modem taking bytes in at 960 B/s")
+                    .arg(image.size());
+    if (!all_ok)
+        f.meaning += QStringLiteral(" [an upload FAILED]");
+    return f;
+}
+
+} // namespace bench

@@ -1,0 +1,366 @@
+// Start-up to the first painted window, measured in child processes: the
+// tool started as main() starts it, and a plain form of the same widgets
+// (same kinds, places, pages, texts and list items; no style sheets, no
+// images, no dialogs, no settings files) started the same way. Each child
+// reports when its window has been painted for the first time and ends.
+#include "bench_startup.h"
+
+#include "catalogues.h"
+#include "mainwindow.h"
+#include "platform.h"
+#include "app_folder.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QDir>
+#include <QTest>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QSettings>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QTextEdit>
+#include <QTimer>
+#include <QToolButton>
+#include <QTranslator>
+#include <cstdio>
+#include <unistd.h>
+
+namespace bench {
+
+namespace {
+
+// The plain kind of a form widget.
+QString kind_of(const QWidget *w)
+{
+    if (qobject_cast<const QStackedWidget *>(w)) return QStringLiteral("stack");
+    if (qobject_cast<const QScrollArea *>(w)) return QStringLiteral("scroll");
+    if (qobject_cast<const QTextEdit *>(w)) return QStringLiteral("text");
+    if (qobject_cast<const QPlainTextEdit *>(w)) return QStringLiteral("text");
+    if (qobject_cast<const QComboBox *>(w)) return QStringLiteral("combo");
+    if (qobject_cast<const QDateTimeEdit *>(w)) return QStringLiteral("date");
+    if (qobject_cast<const QSpinBox *>(w)) return QStringLiteral("spin");
+    if (qobject_cast<const QDoubleSpinBox *>(w)) return QStringLiteral("spin");
+    if (qobject_cast<const QLineEdit *>(w)) return QStringLiteral("line");
+    if (qobject_cast<const QCheckBox *>(w)) return QStringLiteral("check");
+    if (qobject_cast<const QRadioButton *>(w)) return QStringLiteral("radio");
+    if (qobject_cast<const QToolButton *>(w)) return QStringLiteral("tool");
+    if (qobject_cast<const QAbstractButton *>(w)) return QStringLiteral("button");
+    if (qobject_cast<const QLabel *>(w)) return QStringLiteral("label");
+    if (qobject_cast<const QGroupBox *>(w)) return QStringLiteral("group");
+    if (qobject_cast<const QFrame *>(w)) return QStringLiteral("frame");
+    return QStringLiteral("widget");
+}
+
+QString text_of(const QWidget *w)
+{
+    if (auto *b = qobject_cast<const QAbstractButton *>(w)) return b->text();
+    if (auto *l = qobject_cast<const QLabel *>(w)) return l->text();
+    if (auto *e = qobject_cast<const QLineEdit *>(w)) return e->text();
+    if (auto *g = qobject_cast<const QGroupBox *>(w)) return g->title();
+    return QString();
+}
+
+bool form_widget(const QWidget *w)
+{
+    const QString name = w->objectName();
+    return !name.isEmpty() && !name.startsWith(QLatin1String("qt_"));
+}
+
+void report_at_first_paint()
+{
+    struct watch : QObject
+    {
+        bool seen = false;
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            if (e->type() != QEvent::Paint || seen)
+                return false;
+            seen = true;
+            // Once the whole window has been painted and handed over.
+            QTimer::singleShot(0, [] {
+                std::printf("first-paint cpu_ms=%.3f at_ms=%.3f rss_kib=%ld\n", process_cpu_ms(), now_ms(),
+                            peak_rss_kib());
+                std::fflush(stdout);
+                ::_exit(0);
+            });
+            return false;
+        }
+    };
+    qApp->installEventFilter(new watch);
+}
+
+int tool_child(int argc, char **argv)
+{
+    // As main() starts the tool.
+    QApplication app(argc, argv);
+    init_platform(app);
+    const catalogue_scan scan = scan_catalogues(app_folder());
+    QSettings prog_ini(app_path(QStringLiteral("/config/prog.ini")), QSettings::IniFormat);
+    QTranslator translator;
+    const QString stored = prog_ini.value(QStringLiteral("language")).toString();
+    translator.load(app_folder() + QLatin1Char('/')
+                    + (stored == QLatin1String("en") ? scan.en_name : scan.ru_name));
+    app.installTranslator(&translator);
+
+    report_at_first_paint();
+    MainWindow window;
+    window.show();
+    return app.exec();
+}
+
+int plain_child(int argc, char **argv, const QString &form_file)
+{
+    QApplication app(argc, argv);
+    init_platform(app);
+    QFile f(form_file);
+    if (!f.open(QIODevice::ReadOnly))
+        return 2;
+    const QJsonArray nodes = QJsonDocument::fromJson(f.readAll()).array();
+    report_at_first_paint();
+    QWidget *window = build_plain_form(nodes);
+    window->show();
+    return app.exec();
+}
+
+struct child_run
+{
+    bool ok = false;
+    double cpu_ms = 0, wall_ms = 0, rss_kib = 0;
+};
+
+child_run run_child(const QString &self, const QStringList &args)
+{
+    child_run r;
+    app_dir folder;  // a first start in a fresh folder every time
+    QProcess p;
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    const double t0 = now_ms();
+    p.start(self, args);
+    if (!p.waitForFinished(60000)) {
+        p.kill();
+        p.waitForFinished();
+        return r;
+    }
+    const QString out = QString::fromUtf8(p.readAllStandardOutput());
+    const int at = out.indexOf(QLatin1String("first-paint "));
+    if (at < 0)
+        return r;
+    const QStringList fields = out.mid(at).section(QLatin1Char('\n'), 0, 0).split(QLatin1Char(' '));
+    for (const QString &field : fields) {
+        const QString value = field.section(QLatin1Char('='), 1);
+        if (field.startsWith(QLatin1String("cpu_ms=")))
+            r.cpu_ms = value.toDouble();
+        else if (field.startsWith(QLatin1String("at_ms=")))
+            r.wall_ms = value.toDouble() - t0;
+        else if (field.startsWith(QLatin1String("rss_kib=")))
+            r.rss_kib = value.toDouble();
+    }
+    r.ok = true;
+    return r;
+}
+
+} // namespace
+
+QJsonArray dump_form(QWidget *root)
+{
+    QJsonArray nodes;
+    QHash<const QWidget *, int> index;
+    // Parents before children: findChildren walks the tree depth first.
+    const QList<QWidget *> all = root->findChildren<QWidget *>();
+    for (QWidget *w : all) {
+        // The form only: not the dialogs, which are windows of their own.
+        if (!form_widget(w) || w->window() != root)
+            continue;
+        const QWidget *anchor = w->parentWidget();
+        while (anchor && anchor != root && !index.contains(anchor))
+            anchor = anchor->parentWidget();
+        if (!anchor)
+            continue;
+        QJsonObject n;
+        const int parent = anchor == root ? -1 : index.value(anchor);
+        n[QStringLiteral("kind")] = kind_of(w);
+        n[QStringLiteral("parent")] = parent;
+        const QPoint at = w->mapTo(anchor, QPoint(0, 0));
+        n[QStringLiteral("geometry")] = QJsonArray{at.x(), at.y(), w->width(), w->height()};
+        n[QStringLiteral("hidden")] = w->isHidden();
+        if (auto *stack = qobject_cast<QStackedWidget *>(w->parentWidget())) {
+            n[QStringLiteral("page")] = true;
+            n[QStringLiteral("current")] = stack->currentWidget() == w;
+        }
+        if (auto *scroll = qobject_cast<const QScrollArea *>(anchor))
+            n[QStringLiteral("content")] = scroll->widget() == w;
+        const QString text = text_of(w);
+        if (!text.isEmpty())
+            n[QStringLiteral("text")] = text;
+        if (auto *combo = qobject_cast<QComboBox *>(w)) {
+            QJsonArray items;
+            for (int i = 0; i < combo->count(); ++i)
+                items.append(combo->itemText(i));
+            n[QStringLiteral("items")] = items;
+            n[QStringLiteral("index")] = combo->currentIndex();
+        }
+        index.insert(w, nodes.size());
+        nodes.append(n);
+    }
+    return nodes;
+}
+
+QWidget *build_plain_form(const QJsonArray &nodes)
+{
+    auto *window = new QWidget;
+    window->setFixedSize(1021, 773);
+    QVector<QWidget *> made;
+    made.reserve(nodes.size());
+    for (const QJsonValue &v : nodes) {
+        const QJsonObject n = v.toObject();
+        const QString kind = n.value(QStringLiteral("kind")).toString();
+        const int parent_index = n.value(QStringLiteral("parent")).toInt();
+        QWidget *parent = parent_index < 0 ? window : made.value(parent_index);
+        const QString text = n.value(QStringLiteral("text")).toString();
+        const bool page = n.value(QStringLiteral("page")).toBool();
+        const bool content = n.value(QStringLiteral("content")).toBool();
+
+        QWidget *w = nullptr;
+        if (kind == QLatin1String("stack")) w = new QStackedWidget;
+        else if (kind == QLatin1String("scroll")) w = new QScrollArea;
+        else if (kind == QLatin1String("text")) w = new QTextEdit;
+        else if (kind == QLatin1String("combo")) {
+            auto *c = new QComboBox;
+            for (const QJsonValue &item : n.value(QStringLiteral("items")).toArray())
+                c->addItem(item.toString());
+            c->setCurrentIndex(n.value(QStringLiteral("index")).toInt());
+            w = c;
+        }
+        else if (kind == QLatin1String("date")) w = new QDateTimeEdit;
+        else if (kind == QLatin1String("spin")) w = new QSpinBox;
+        else if (kind == QLatin1String("line")) w = new QLineEdit(text);
+        else if (kind == QLatin1String("check")) w = new QCheckBox(text);
+        else if (kind == QLatin1String("radio")) w = new QRadioButton(text);
+        else if (kind == QLatin1String("tool")) { auto *t = new QToolButton; t->setText(text); w = t; }
+        else if (kind == QLatin1String("button")) w = new QPushButton(text);
+        else if (kind == QLatin1String("label")) w = new QLabel(text);
+        else if (kind == QLatin1String("group")) w = new QGroupBox(text);
+        else if (kind == QLatin1String("frame")) w = new QFrame;
+        else w = new QWidget;
+
+        const QJsonArray g = n.value(QStringLiteral("geometry")).toArray();
+        auto *stack = qobject_cast<QStackedWidget *>(parent);
+        auto *scroll = qobject_cast<QScrollArea *>(parent);
+        if (page && stack) {
+            stack->addWidget(w);
+            if (n.value(QStringLiteral("current")).toBool())
+                stack->setCurrentWidget(w);
+        } else if (content && scroll) {
+            w->resize(g.at(2).toInt(), g.at(3).toInt());
+            scroll->setWidget(w);
+        } else {
+            w->setParent(parent);
+            w->setGeometry(g.at(0).toInt(), g.at(1).toInt(), g.at(2).toInt(), g.at(3).toInt());
+        }
+        if (!page && n.value(QStringLiteral("hidden")).toBool())
+            w->hide();
+        made.append(w);
+    }
+    return window;
+}
+
+bool save_page_shots(const QString &folder)
+{
+    QDir().mkpath(folder);
+    MainWindow w;
+    w.show();
+    if (!QTest::qWaitForWindowExposed(&w))
+        return false;
+    QStackedWidget *main_stack = w.findChild<QStackedWidget *>(QStringLiteral("stackedWidget_main"));
+    QStackedWidget *settings = w.findChild<QStackedWidget *>(QStringLiteral("stackedWidget_settings"));
+    bool ok = main_stack && settings;
+    const auto shoot = [&](const QString &name) {
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+        ok = w.grab().save(QDir(folder).filePath(name + QStringLiteral(".png"))) && ok;
+    };
+    for (int page = 0; ok && page < main_stack->count(); ++page) {
+        main_stack->setCurrentIndex(page);
+        if (main_stack->currentWidget() != settings->parentWidget()) {
+            shoot(QStringLiteral("main_%1").arg(page));
+            continue;
+        }
+        for (int sub = 0; sub < settings->count(); ++sub) {
+            settings->setCurrentIndex(sub);
+            shoot(QStringLiteral("settings_%1").arg(sub, 2, 10, QLatin1Char('0')));
+        }
+    }
+    // Each list opened once, as the user sees its pop-up.
+    int n = 0;
+    for (QComboBox *combo : w.findChildren<QComboBox *>()) {
+        if (combo->count() == 0)
+            continue;
+        combo->showPopup();
+        QWidget *popup = combo->view()->window();
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+        ok = popup->grab().save(QDir(folder).filePath(QStringLiteral("list_%1.png").arg(combo->objectName())))
+            && ok;
+        combo->hidePopup();
+        ++n;
+    }
+    return ok && n > 0;
+}
+
+int child_main(int argc, char **argv)
+{
+    // tervan_bench --child tool | --child plain <form.json>
+    const QString mode = QString::fromLocal8Bit(argv[2]);
+    if (mode == QLatin1String("tool"))
+        return tool_child(argc, argv);
+    if (mode == QLatin1String("plain") && argc > 3)
+        return plain_child(argc, argv, QString::fromLocal8Bit(argv[3]));
+    return 2;
+}
+
+QVector<figure> startup_figures(int runs, const QString &self, const QString &form_file)
+{
+    QVector<double> cpu, wall, rss;
+    int failed = 0;
+    // A warm-up pair first (libraries into the page cache), not counted.
+    for (int i = -1; i < runs; ++i) {
+        const child_run tool = run_child(self, {QStringLiteral("--child"), QStringLiteral("tool")});
+        const child_run plain = run_child(self, {QStringLiteral("--child"), QStringLiteral("plain"), form_file});
+        if (!tool.ok || !plain.ok) {
+            ++failed;
+            continue;
+        }
+        if (i < 0)
+            continue;
+        cpu << tool.cpu_ms / plain.cpu_ms;
+        wall << tool.wall_ms / plain.wall_ms;
+        rss << tool.rss_kib / plain.rss_kib;
+    }
+    QVector<figure> out;
+    const QString note = failed ? QStringLiteral(" [%1 start(s) FAILED]").arg(failed) : QString();
+    out << figure{QStringLiteral("start-up CPU"), median(cpu), QStringLiteral("<= 1.30"),
+                  QStringLiteral("CPU time to the first painted window / the same for a plain form of the same widgets") + note};
+    out << figure{QStringLiteral("start-up wall"), median(wall), QString(),
+                  QStringLiteral("process start to the first painted window / the same for the plain form") + note};
+    out << figure{QStringLiteral("peak memory at start-up"), median(rss), QString(),
+                  QStringLiteral("peak resident memory at the first paint / the same for the plain form") + note};
+    return out;
+}
+
+} // namespace bench

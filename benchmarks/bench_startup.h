@@ -1,0 +1,31 @@
+#ifndef BENCH_STARTUP_H
+#define BENCH_STARTUP_H
+
+#include "bench_common.h"
+
+#include <QJsonArray>
+
+class QWidget;
+
+namespace bench {
+
+// The form's widgets below `root` as plain nodes: kind, parent, geometry,
+// page of a stack, text, list items.
+QJsonArray dump_form(QWidget *root);
+// A window of plain widgets made from such nodes.
+QWidget *build_plain_form(const QJsonArray &nodes);
+
+// Every page of a started window, and every list of it opened, as PNG
+// files in `folder`.
+bool save_page_shots(const QString &folder);
+
+// The child processes: "--child tool" and "--child plain <form.json>".
+int child_main(int argc, char **argv);
+
+// Start-up CPU, wall time and peak memory of the tool against the plain
+// form, medians of `runs` pairs of starts.
+QVector<figure> startup_figures(int runs, const QString &self, const QString &form_file);
+
+} // namespace bench
+
+#endif
