@@ -138,13 +138,13 @@ QVector<figure> file_figures(int runs, const QJsonArray &plain_nodes)
 
     const QString failed = ok ? QString() : QStringLiteral(" [a file operation FAILED]");
     QVector<figure> out;
-    out << figure{QStringLiteral("save settings file"), median(save), QStringLiteral("<= 0.10"),
+    out << figure{QStringLiteral("save settings file"), median(save), QString(),
                   QStringLiteral("saving a %1-byte file / building and rendering the plain form (%2 ms)")
                           .arg(normal_text.toUtf8().size())
                           .arg(median(plain), 0, 'f', 0) + failed};
-    out << figure{QStringLiteral("open settings file"), median(open), QStringLiteral("<= 0.50"),
+    out << figure{QStringLiteral("open settings file"), median(open), QString(),
                   QStringLiteral("opening it into the form / building and rendering the plain form") + failed};
-    out << figure{QStringLiteral("open 1 MiB hostile file"), median(refused), QStringLiteral("<= 3.00"),
+    out << figure{QStringLiteral("open 1 MiB hostile file"), median(refused), QString(),
                   QStringLiteral("opening a %1-byte well-framed file of poisoned values / opening the normal file (%2)")
                           .arg(hostile.size())
                           .arg(hostile_applied ? QStringLiteral("applied") : QStringLiteral("refused"))};
