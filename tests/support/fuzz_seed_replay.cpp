@@ -1,7 +1,7 @@
 // Runs every seed of one libFuzzer target through its entry point, so the
 // seeds and the promises the target checks hold in every build. A broken
-// promise aborts inside the entry point. Built once per target, with its
-// corpus in SEED_CORPUS.
+// promise aborts inside the entry point. Built once per target, together
+// with the target's source, with its corpus in SEED_CORPUS.
 #include <QDir>
 #include <QFile>
 #include <QtTest>
@@ -10,7 +10,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size);
 
-class tst_fuzz_seeds : public QObject
+class fuzz_seed_replay : public QObject
 {
     Q_OBJECT
 
@@ -35,5 +35,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_fuzz_seeds)
-#include "tst_fuzz_seeds.moc"
+QTEST_GUILESS_MAIN(fuzz_seed_replay)
+#include "fuzz_seed_replay.moc"
