@@ -1,5 +1,9 @@
 #include "bench_common.h"
 
+#include "mainwindow.h"
+
+#include <QTimer>
+
 #include <QDir>
 #include <QFile>
 #include <QTextStream>
@@ -62,6 +66,16 @@ app_dir::app_dir()
     for (const QString &name : build.entryList({QStringLiteral("tervan_*.qm")}, QDir::Files))
         QFile::copy(build.filePath(name), QDir(dir.path()).filePath(name));
     qputenv("TERVAN_APP_DIR", dir.path().toLocal8Bit());
+}
+
+std::unique_ptr<MainWindow> quiet_window()
+{
+    auto w = std::make_unique<MainWindow>();
+    w->search_device_timer->stop();
+    w->update_timer->stop();
+    w->csq_timer->stop();
+    w->update_time_timer->stop();
+    return w;
 }
 
 } // namespace bench

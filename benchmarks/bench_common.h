@@ -8,6 +8,9 @@
 #include <QTemporaryDir>
 #include <QVector>
 #include <algorithm>
+#include <memory>
+
+class MainWindow;
 
 namespace bench {
 
@@ -51,6 +54,9 @@ struct app_dir
     app_dir();
     QString path() const { return dir.path(); }
 };
+
+// A window with every timer stopped: the benchmark calls what it times.
+std::unique_ptr<MainWindow> quiet_window();
 
 } // namespace bench
 

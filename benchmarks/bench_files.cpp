@@ -69,16 +69,6 @@ QByteArray hostile_file(const QString &normal_text)
     return text.toLatin1();
 }
 
-std::unique_ptr<MainWindow> offline_window()
-{
-    auto w = std::make_unique<MainWindow>();
-    w->search_device_timer->stop();
-    w->update_timer->stop();
-    w->csq_timer->stop();
-    w->update_time_timer->stop();
-    return w;
-}
-
 } // namespace
 
 QVector<figure> file_figures(int runs, const QJsonArray &plain_nodes)
@@ -87,7 +77,7 @@ QVector<figure> file_figures(int runs, const QJsonArray &plain_nodes)
     // Refusals and questions are answered, never shown.
     const settings_prompt_fn kept = settings_prompt;
     settings_prompt = [](MainWindow &, int, const QString &, const QString &) { return true; };
-    auto w = offline_window();
+    auto w = quiet_window();
 
     const QString normal_path = folder.path() + QStringLiteral("/settings.kvl2");
     const QString hostile_path = folder.path() + QStringLiteral("/hostile.kvl2");

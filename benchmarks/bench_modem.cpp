@@ -147,16 +147,6 @@ line_cost cost_of(const QVector<sim_thread::heard> &lines, qint64 sent_now, doub
     return c;
 }
 
-std::unique_ptr<MainWindow> quiet_window()
-{
-    auto w = std::make_unique<MainWindow>();
-    w->search_device_timer->stop();
-    w->update_timer->stop();
-    w->csq_timer->stop();
-    w->update_time_timer->stop();
-    return w;
-}
-
 QString cost_text(const line_cost &c)
 {
     return QStringLiteral("%1 commands, %2 bytes at 960 B/s, %3 ms of fixed waits")
