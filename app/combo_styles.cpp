@@ -126,6 +126,10 @@ QString combo_scroll_bar_style()
 
 void style_combo(QComboBox *combo, combo_style style, int rows, bool thin_scroll_bar)
 {
+    // A list's pop-up keeps the frame the style gave it when the sheet
+    // arrives before the list was ever polished; polished first, the
+    // sheet's own border is the only one.
+    combo->ensurePolished();
     const QString sheet = combo_style_sheet(style);
     if (combo->styleSheet() != sheet)
         combo->setStyleSheet(sheet);

@@ -23,10 +23,10 @@ def url(name):
 
 class W:
     """One widget: class, object name, parent object name (None for pages
-    that are handed to a stack later), geometry (x, y, w, h) and properties.
+    that are handed to a stack), geometry (x, y, w, h) and properties.
 
     add_to=(container, method) hands a parentless widget to its container
-    right after its own subtree has been built (pages of stacks, contents of
+    as soon as it is made, before its children (pages of stacks, contents of
     scroll areas)."""
 
     def __init__(self, cls, name, parent, geo=None, **props):

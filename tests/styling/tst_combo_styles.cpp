@@ -8,6 +8,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QFrame>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QStandardItemModel>
@@ -112,6 +113,23 @@ private slots:
         QCOMPARE(styled, 285);
         unstyled.sort();
         QCOMPARE(unstyled, QStringList({"comboBox_operator_sim1", "comboBox_operator_sim2"}));
+    }
+
+    // The pop-up's only border is the one its sheet draws around the list,
+    // whether the list sat on a page that was shown or not.
+    void pop_ups_draw_no_frame_of_their_own()
+    {
+        QStringList framed;
+        for (QComboBox *c : w->findChildren<QComboBox *>()) {
+            if (!c->objectName().startsWith("comboBox_") || c->count() == 0)
+                continue;
+            auto *popup = qobject_cast<QFrame *>(c->view()->window());
+            QVERIFY(popup);
+            if (popup->frameWidth() != 0 || popup->contentsMargins() != QMargins()
+                || c->view()->frameWidth() != 1)
+                framed << c->objectName();
+        }
+        QCOMPARE(framed, QStringList());
     }
 
     void the_kinds_differ_as_they_should()
