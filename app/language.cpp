@@ -158,9 +158,7 @@ void MainWindow::on_pushButton_change_language_clicked()
     pin_window();
     csq_timer->stop();
     search_device_timer->stop();
-    wait_overlay->set_shadow_mode(x(), y());
-    wait_overlay->set_wait_mode(x(), y());
-    wait_overlay->show();
+    wait_overlay->show_waiting(x(), y());
 
     language = next_language;
     install_translator(next);

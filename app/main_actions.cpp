@@ -96,9 +96,7 @@ void MainWindow::run_settings_batch(bool write)
     pin_window();
     search_device_timer->stop();
     csq_timer->stop();
-    wait_overlay->set_shadow_mode(x(), y());
-    wait_overlay->set_wait_mode(x(), y());
-    wait_overlay->show();
+    wait_overlay->show_waiting(x(), y());
 
     const batch_result result = write ? services().write_batch(*this) : services().read_batch(*this);
 

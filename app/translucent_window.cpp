@@ -65,6 +65,13 @@ void translucent_window::set_wait_mode(int x, int y)
     loading->show();
 }
 
+void translucent_window::show_waiting(int x, int y)
+{
+    set_shadow_mode(x, y);
+    set_wait_mode(x, y);
+    show();
+}
+
 void translucent_window::stop_wait_mode()
 {
     loading->stop_animation();

@@ -34,6 +34,9 @@ public:
     void set_shadow_mode(int x, int y);
     void set_wait_mode(int x, int y);
     void stop_wait_mode();
+    // Placed over the window in wait mode and shown: while an operation
+    // holds the window.
+    void show_waiting(int x, int y);
 
     wait_loading *loading = nullptr;
 };

@@ -57,9 +57,7 @@ file_result MainWindow::update_firmware_from_file()
     if (path.isEmpty())
         return result;
 
-    wait_overlay->set_shadow_mode(x(), y());
-    wait_overlay->set_wait_mode(x(), y());
-    wait_overlay->show();
+    wait_overlay->show_waiting(x(), y());
     firmware_file_path = path;
     prog_ini.setValue(QStringLiteral("firmwareFilePath"), path);
     prog_ini.sync();

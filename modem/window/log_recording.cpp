@@ -124,9 +124,7 @@ void MainWindow::on_toolButton_read_logs_from_modem_clicked()
     pin_window();
     csq_timer->stop();
     search_device_timer->stop();
-    wait_overlay->set_shadow_mode(x(), y());
-    wait_overlay->set_wait_mode(x(), y());
-    wait_overlay->show();
+    wait_overlay->show_waiting(x(), y());
 
     if (!flash_log_idle_timer) {
         flash_log_idle_timer = new QTimer(this);

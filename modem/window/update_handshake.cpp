@@ -142,9 +142,7 @@ void MainWindow::offer_firmware_update()
         update_ini.setValue(QStringLiteral("update_firmware"), QStringLiteral("no"));
         update_ini.sync();
     }
-    wait_overlay->set_shadow_mode(x(), y());
-    wait_overlay->set_wait_mode(x(), y());
-    wait_overlay->show();
+    wait_overlay->show_waiting(x(), y());
     upload_firmware_image(image);
     if (ui->pushButton_enable_csq_plot->isChecked())
         csq_timer->start(5000);
