@@ -24,7 +24,11 @@ QString combo_scroll_bar_style();
 // Style sheet, pop-up without frame or system shadow, the first `rows`
 // items 30 px high (rows past the list's end are ignored), and the thin
 // scroll bar when asked. Safe to repeat: a refilled list needs it again.
+// A form list's pop-up is dressed when it opens next (see form_combo_box).
 void style_combo(QComboBox *combo, combo_style style, int rows, bool thin_scroll_bar = false);
+
+// The thin scroll bar alone, for a list styled already.
+void thin_popup_scroll_bar(QComboBox *combo);
 
 // An item that cannot be chosen: neither enabled nor selectable, and grey.
 void disable_combo_item(QComboBox *combo, int index);

@@ -95,7 +95,7 @@ void MainWindow::style_combo_boxes()
                              ui->comboBox_phone_number_gpio3, ui->comboBox_baud_rate_485, ui->comboBox_baud_rate_232,
                              ui->comboBox_phone_number_csd, ui->comboBox_csd_protocol_type,
                              ui->comboBox_phone_group_reboot})
-        combo->view()->verticalScrollBar()->setStyleSheet(combo_scroll_bar_style());
+        thin_popup_scroll_bar(combo);
 
     // Each interface list offers only what the parallel mode allows: one
     // port or the other when it is off, both together when it is on.

@@ -37,7 +37,7 @@ void wait_loading::stop_animation()
     movie->jumpToFrame(0);
 }
 
-translucent_window::translucent_window(QWidget *parent) : QWidget(parent)
+translucent_window::translucent_window(QWidget *parent) : QWidget(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("translucent_window"));
     resize(1021, 752);
@@ -46,7 +46,6 @@ translucent_window::translucent_window(QWidget *parent) : QWidget(parent)
     QMetaObject::connectSlotsByName(this);
     loading = new wait_loading(this);
     loading->hide();
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setWindowOpacity(0.65);
 }
 

@@ -4,11 +4,10 @@
 
 #include <QKeyEvent>
 
-warning_class::warning_class(QWidget *parent) : QDialog(parent)
+warning_class::warning_class(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
     ui = new Ui_warning_class;
     ui->setupUi(this);
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     installEventFilter(this);
 }
 

@@ -5,7 +5,7 @@
 //     tervan_bench --dump-form FILE     the plain form's nodes, for profiling
 //     tervan_bench --shots DIR          every page of the started window as PNG,
 //                                       to compare before and after a speed fix
-//     tervan_bench --child tool | --child plain FILE   one start, reported
+//     tervan_bench --child tool | --child plain|styled FILE   one start, reported
 //
 // Runs headless (offscreen) unless QT_QPA_PLATFORM says otherwise. Exits 1
 // when a figure misses its goal or something failed to run.

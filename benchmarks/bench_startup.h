@@ -10,16 +10,17 @@ class QWidget;
 namespace bench {
 
 // The form's widgets below `root` as plain nodes: kind, parent, geometry,
-// page of a stack, text, list items.
+// page of a stack, text, list items, style sheet.
 QJsonArray dump_form(QWidget *root);
-// A window of plain widgets made from such nodes.
-QWidget *build_plain_form(const QJsonArray &nodes);
+// A window of plain widgets made from such nodes, with their style sheets
+// when `styled`.
+QWidget *build_plain_form(const QJsonArray &nodes, bool styled = false);
 
 // Every page of a started window, and every list of it opened, as PNG
 // files in `folder`.
 bool save_page_shots(const QString &folder);
 
-// The child processes: "--child tool" and "--child plain <form.json>".
+// The child processes: "--child tool" and "--child plain|styled <form.json>".
 int child_main(int argc, char **argv);
 
 // Start-up CPU, wall time and peak memory of the tool against the plain

@@ -18,11 +18,10 @@ QString key(const char *stem, int line)
 
 } // namespace
 
-access_settings::access_settings(QWidget *parent) : QDialog(parent)
+access_settings::access_settings(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
     ui = new Ui_access_settings;
     ui->setupUi(this);
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     init();
 }
 

@@ -74,14 +74,13 @@ operator_file_bytes load_operator_file_bytes()
     return out;
 }
 
-add_operator_class::add_operator_class(QWidget *parent) : QDialog(parent)
+add_operator_class::add_operator_class(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
     ui = new Ui_add_operator_class;
     ui->setupUi(this);
     mode.clear();
     ui->stackedWidget->setCurrentIndex(0);
     setFixedSize(358, 584);
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     shadow = new translucent_window(this);
     message_dialog = new warning_class(this);
     allocate_operators();

@@ -18,11 +18,10 @@ QString key(const char *stem, int client)
 
 } // namespace
 
-client_settings::client_settings(QWidget *parent) : QDialog(parent)
+client_settings::client_settings(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
     ui = new Ui_client_settings;
     ui->setupUi(this);
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     for (QLineEdit *host : {ui->lineEdit_client_main_ip, ui->lineEdit_client_reserve_ip})
         host->setValidator(new connection_values::host_validator(host));
     store_values();

@@ -11,6 +11,8 @@
 #include <QTime>
 #include <QTimeEdit>
 
+#include <algorithm>
+
 namespace {
 
 // Indexes of the mode list.
@@ -42,9 +44,62 @@ const char *const day_prefix[] = {
     QT_TRANSLATE_NOOP("schedule", "Day 31/"),
 };
 
+// What one schedule decides in the controls.
+enum effect { sets_mode = 1, sets_weekday = 2, sets_day = 4, sets_even_odd = 8, sets_time = 16 };
+
+int effects_of(int weekday, int month_day, int hour, int minute)
+{
+    int e = sets_mode;
+    if (weekday != 0) {
+        if (weekday >= 1 && weekday <= 7)
+            e |= sets_weekday;
+    } else if (month_day >= 1 && month_day <= 31) {
+        e |= sets_day;
+    } else if (month_day == 32 || month_day == 33) {
+        e |= sets_even_odd;
+    }
+    if (QTime(hour, minute).isValid())
+        e |= sets_time;
+    return e;
+}
+
+QString describe(int weekday, int month_day, int hour, int minute)
+{
+    QString text;
+    if (weekday != 0) {
+        if (weekday >= 1 && weekday <= 7)
+            text = schedule::tr(weekday_prefix[weekday - 1]);
+    } else if (month_day != 0) {
+        if (month_day >= 1 && month_day <= 31)
+            text = schedule::tr(day_prefix[month_day - 1]);
+        else if (month_day == 32)
+            text = schedule::tr("Even days/");
+        else if (month_day == 33)
+            text = schedule::tr("Odd days/");
+    } else {
+        text = schedule::tr("Every day/");
+    }
+    if (QTime(hour, minute).isValid())
+        text += QStringLiteral("%1:%2").arg(hour, 2, 10, QLatin1Char('0')).arg(minute, 2, 10, QLatin1Char('0'));
+    return text;
+}
+
 } // namespace
 
-schedule::schedule(QWidget *parent) : QDialog(parent)
+// Frameless from the start: flags set on the finished dialog re-polish all of it.
+schedule::schedule(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+{
+    event_type = event_parameter = weekday = month_day = hour = minute = 0;
+}
+
+Ui_schedule *schedule::form()
+{
+    if (!ui)
+        make_form();
+    return ui;
+}
+
+void schedule::make_form()
 {
     ui = new Ui_schedule;
     ui->setupUi(this);
@@ -60,8 +115,18 @@ schedule::schedule(QWidget *parent) : QDialog(parent)
             uncheck_day_buttons();
             button->setChecked(true);
         });
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     init();
+    const QVector<pending_schedule> calls = pending;
+    pending.clear();
+    for (const pending_schedule &c : calls)
+        apply_schedule(c.weekday, c.month_day, c.hour, c.minute);
+}
+
+void schedule::setVisible(bool visible)
+{
+    if (visible)
+        form();
+    QDialog::setVisible(visible);
 }
 
 schedule::~schedule()
@@ -73,7 +138,6 @@ void schedule::init()
 {
     ui->pushButton_day_1->setChecked(true);
     ui->pushButton_mo->setChecked(true);
-    event_type = event_parameter = weekday = month_day = hour = minute = 0;
     enable_mode_group(-1);
     apply_style();
 }
@@ -123,43 +187,52 @@ void schedule::uncheck_day_buttons()
 
 QString schedule::set_schedule(int weekday, int month_day, int hour, int minute)
 {
-    QString text;
+    if (ui) {
+        apply_schedule(weekday, month_day, hour, minute);
+    } else {
+        // Kept for the controls: drop what a later schedule decides anyway.
+        const int effects = effects_of(weekday, month_day, hour, minute);
+        for (pending_schedule &c : pending)
+            c.effects &= ~effects;
+        pending.erase(std::remove_if(pending.begin(), pending.end(),
+                                     [](const pending_schedule &c) { return c.effects == 0; }),
+                      pending.end());
+        pending.append({effects, weekday, month_day, hour, minute});
+    }
+    return describe(weekday, month_day, hour, minute);
+}
+
+void schedule::apply_schedule(int weekday, int month_day, int hour, int minute)
+{
     if (weekday != 0) {
         ui->comboBox_mode->setCurrentIndex(day_of_week);
         // The mode change enabled the group, so the click takes effect.
-        if (weekday >= 1 && weekday <= 7) {
+        if (weekday >= 1 && weekday <= 7)
             ui->pushButton_weekday[weekday - 1]->click();
-            text = tr(weekday_prefix[weekday - 1]);
-        }
     } else if (month_day != 0) {
         ui->comboBox_mode->setCurrentIndex(day_of_month);
         if (month_day >= 1 && month_day <= 31) {
             ui->pushButton_day[month_day - 1]->click();
-            text = tr(day_prefix[month_day - 1]);
         } else if (month_day == 32) {
             ui->radioButton_even_days->setChecked(true);
-            text = tr("Even days/");
             ui->comboBox_mode->setCurrentIndex(odd_even_days);
         } else if (month_day == 33) {
             ui->radioButton_odd_days->setChecked(true);
-            text = tr("Odd days/");
             ui->comboBox_mode->setCurrentIndex(odd_even_days);
         }
     } else {
         ui->comboBox_mode->setCurrentIndex(every_day);
-        text = tr("Every day/");
     }
     const QTime time(hour, minute);
     if (time.isValid()) {
         ui->timeEdit_hh->setTime(time);
         ui->timeEdit_mm->setTime(time);
-        text += QStringLiteral("%1:%2").arg(hour, 2, 10, QLatin1Char('0')).arg(minute, 2, 10, QLatin1Char('0'));
     }
-    return text;
 }
 
 void schedule::store_schedule()
 {
+    form();
     int new_weekday = 0;
     int new_month_day = 0;
     switch (ui->comboBox_mode->currentIndex()) {
@@ -201,6 +274,9 @@ void schedule::set_position(int x, int y)
 
 void schedule::retranslate()
 {
+    // Controls not made yet are made in the language of their time.
+    if (!ui)
+        return;
     const int mode = ui->comboBox_mode->currentIndex();
     ui->retranslateUi(this);
     ui->comboBox_mode->setCurrentIndex(mode);

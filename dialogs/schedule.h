@@ -6,6 +6,7 @@
 #define SCHEDULE_H
 
 #include <QDialog>
+#include <QVector>
 
 class Ui_schedule;
 
@@ -24,7 +25,10 @@ public:
     int hour = 0;
     int minute = 0;
 
-    Ui_schedule *ui = nullptr;
+    // The dialog's controls, made when first needed (shown, stored, or
+    // asked for): thirty dialogs made up front cost a tenth of the start-up.
+    // Schedules set before that are replayed into the new controls.
+    Ui_schedule *form();
 
     // Puts the controls into the state of the given schedule and returns the
     // row's description of it ("Mon/08:30"). Reads and writes no member.
@@ -38,7 +42,21 @@ public:
     // The texts in the current language; mode, checks, time and members stay.
     void retranslate();
 
+    void setVisible(bool visible) override;
+
 private:
+    Ui_schedule *ui = nullptr;
+    // Schedules set while the controls did not exist, each still deciding
+    // some control (at most one per kind of effect).
+    struct pending_schedule
+    {
+        int effects;
+        int weekday, month_day, hour, minute;
+    };
+    QVector<pending_schedule> pending;
+
+    void make_form();
+    void apply_schedule(int weekday, int month_day, int hour, int minute);
     void init();
     void apply_style();
     void uncheck_weekday_buttons();

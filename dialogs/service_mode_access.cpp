@@ -4,11 +4,10 @@
 #include "ui_service_mode_access.h"
 
 service_mode_access::service_mode_access(QWidget *parent)
-    : QDialog(parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
     ui = new Ui_service_mode_access;
     ui->setupUi(this);
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     password = QByteArray("");
 }
 

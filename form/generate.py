@@ -134,7 +134,11 @@ TEXT_SETTERS = {
     'html': 'setHtml',
 }
 
-HEADER_OF = {'QCustomPlot': '<qcustomplot.h>'}
+HEADER_OF = {'QCustomPlot': '<qcustomplot.h>', 'QComboBox': '"form_combo_box.h"'}
+SCROLL_AREAS = {'QScrollArea', 'QTextEdit', 'QPlainTextEdit', 'QTextBrowser', 'QListWidget', 'QTableWidget',
+                'QTreeWidget'}
+# Classes made as a subclass of our own; the member keeps the Qt type.
+MADE_AS = {'QComboBox': 'form_combo_box'}
 
 
 class Form:
@@ -248,10 +252,15 @@ class Form:
                 continue
             w = rec
             parent = '' if w.parent is None else w.parent
-            out.append('    %s = new %s(%s);' % (w.name, w.cls, parent))
+            out.append('    %s = new %s(%s);' % (w.name, MADE_AS.get(w.cls, w.cls), parent))
             out.append('    %s->setObjectName(QString::fromUtf8(%s));' % (w.name, cstr(w.name)))
             if w.geo is not None:
                 out.append('    %s->setGeometry(QRect(%d, %d, %d, %d));' % ((w.name,) + tuple(w.geo)))
+            # A scroll area polishes its bars as it is made, under the sheets
+            # of the page; its own sheet then reaches them only if the area
+            # is polished too.
+            if w.cls in SCROLL_AREAS and 'style' in w.props:
+                out.append('    %s->ensurePolished();' % w.name)
             for k, v in w.props.items():
                 if k == 'add_to':
                     continue

@@ -23,7 +23,7 @@ SETTINGS_PAGES = [
     'page_wdt',               # 13
 ]
 SETUP = ['window', 'page_device', 'settings_stack'] + SETTINGS_PAGES + \
-        ['settings_stack_end', 'page_help', 'frame']
+        ['page_help', 'frame']
 
 # Texts are applied page by page in this order.
 TEXTS = ['window', 'page_device', 'page_sim', 'page_server_settings',

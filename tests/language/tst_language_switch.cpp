@@ -171,7 +171,7 @@ private slots:
         w.client_settings_dialogs[2]->ui->comboBox_client_protocol->setCurrentIndex(2);
         w.access_settings_dialog->ui->comboBox_server_identifier->setCurrentIndex(2);
         w.access_settings_dialog->ui->lineEdit_ip_identifier_4->setText("192.0.2.4");
-        w.schedule_dialogs[5]->ui->comboBox_mode->setCurrentIndex(3);
+        w.schedule_dialogs[5]->form()->comboBox_mode->setCurrentIndex(3);
         w.append_log("first line <b>not bold</b>");
         w.append_log("second line");
         w.ui->pushButton_write_settings->setChecked(true);

@@ -169,16 +169,16 @@ private slots:
             QCOMPARE(w.ui->comboBox_schedule_event_type[static_cast<size_t>(row - 1)]->focusPolicy(), Qt::NoFocus);
         }
         // the dialog of a row: every day, groups off but holding their choice
-        const schedule *d = dialog(w, 1);
-        QCOMPARE(d->ui->comboBox_mode->currentIndex(), 0);
-        QVERIFY(!d->ui->widget_days_of_the_week->isEnabled());
-        QVERIFY(!d->ui->widget_odd_even_days->isEnabled());
-        QVERIFY(!d->ui->widget_days_of_the_month->isEnabled());
-        QVERIFY(d->ui->pushButton_mo->isChecked());
-        QVERIFY(d->ui->pushButton_day_1->isChecked());
-        QVERIFY(d->ui->radioButton_even_days->isChecked());
-        QCOMPARE(d->ui->timeEdit_hh->time(), QTime(0, 0));
-        QCOMPARE(d->ui->timeEdit_mm->time(), QTime(0, 0));
+        schedule *d = dialog(w, 1);
+        QCOMPARE(d->form()->comboBox_mode->currentIndex(), 0);
+        QVERIFY(!d->form()->widget_days_of_the_week->isEnabled());
+        QVERIFY(!d->form()->widget_odd_even_days->isEnabled());
+        QVERIFY(!d->form()->widget_days_of_the_month->isEnabled());
+        QVERIFY(d->form()->pushButton_mo->isChecked());
+        QVERIFY(d->form()->pushButton_day_1->isChecked());
+        QVERIFY(d->form()->radioButton_even_days->isChecked());
+        QCOMPARE(d->form()->timeEdit_hh->time(), QTime(0, 0));
+        QCOMPARE(d->form()->timeEdit_mm->time(), QTime(0, 0));
     }
 
     void add_to_thirty_and_beyond()
@@ -258,16 +258,16 @@ private slots:
             // no test macros in here: a failure must not leave the dialog open
             overlay_shown = w.overlay->isVisible();
             placed = shown == d && d->pos() == w.pos() + QPoint(364, 95);
-            d->ui->comboBox_mode->setCurrentIndex(1);
-            d->ui->pushButton_fr->click();
-            d->ui->timeEdit_hh->setTime(QTime(7, 0));
-            d->ui->timeEdit_mm->setTime(QTime(0, 5));
+            d->form()->comboBox_mode->setCurrentIndex(1);
+            d->form()->pushButton_fr->click();
+            d->form()->timeEdit_hh->setTime(QTime(7, 0));
+            d->form()->timeEdit_mm->setTime(QTime(0, 5));
             if (press == "cancel")
-                d->ui->pushButton_cancel->click();
+                d->form()->pushButton_cancel->click();
             else if (press == "save")
-                d->ui->pushButton_ok->click();
+                d->form()->pushButton_ok->click();
             else
-                d->ui->toolButton_close_calendar->click();
+                d->form()->toolButton_close_calendar->click();
         });
 
         w.ui->pushButton_schedule_event_1->click();
@@ -278,9 +278,9 @@ private slots:
         QCOMPARE(QList<int>({d->weekday, d->month_day, d->hour, d->minute}), QList<int>({0, 0, 6, 15}));
         QCOMPARE(row_text(w, 1), QString("4/2/Every day/06:15/page 4"));
         // the controls are back at the stored schedule
-        QCOMPARE(d->ui->comboBox_mode->currentIndex(), 0);
-        QCOMPARE(d->ui->timeEdit_hh->time().hour(), 6);
-        QCOMPARE(d->ui->timeEdit_mm->time().minute(), 15);
+        QCOMPARE(d->form()->comboBox_mode->currentIndex(), 0);
+        QCOMPARE(d->form()->timeEdit_hh->time().hour(), 6);
+        QCOMPARE(d->form()->timeEdit_mm->time().minute(), 15);
 
         press = "save";
         w.ui->pushButton_schedule_event_1->click();
@@ -296,8 +296,8 @@ private slots:
         w.ui->pushButton_schedule_event_1->click();
         QCOMPARE(driver.seen, 3);
         QCOMPARE(row_text(w, 1), QString("4/2/Day 20/06:15/page 4"));
-        QCOMPARE(d->ui->comboBox_mode->currentIndex(), 3);
-        QVERIFY(d->ui->pushButton_day_20->isChecked());
+        QCOMPARE(d->form()->comboBox_mode->currentIndex(), 3);
+        QVERIFY(d->form()->pushButton_day_20->isChecked());
     }
 
     void schedule_descriptions_data()
@@ -334,10 +334,10 @@ private slots:
         d.event_type = 4;
         d.event_parameter = 6;
         QCOMPARE(d.set_schedule(given[0], given[1], given[2], given[3]), text);
-        QCOMPARE(d.ui->comboBox_mode->currentIndex(), mode);
-        QCOMPARE(d.ui->widget_days_of_the_week->isEnabled(), mode == 1);
-        QCOMPARE(d.ui->widget_odd_even_days->isEnabled(), mode == 2);
-        QCOMPARE(d.ui->widget_days_of_the_month->isEnabled(), mode == 3);
+        QCOMPARE(d.form()->comboBox_mode->currentIndex(), mode);
+        QCOMPARE(d.form()->widget_days_of_the_week->isEnabled(), mode == 1);
+        QCOMPARE(d.form()->widget_odd_even_days->isEnabled(), mode == 2);
+        QCOMPARE(d.form()->widget_days_of_the_month->isEnabled(), mode == 3);
         // set_schedule touches no member
         QCOMPARE(QList<int>({d.weekday, d.month_day, d.hour, d.minute}), QList<int>({0, 0, 0, 0}));
         d.store_schedule();
@@ -345,13 +345,56 @@ private slots:
         QCOMPARE(QList<int>({d.event_type, d.event_parameter}), QList<int>({4, 6}));
         // one checked button in each group, whatever happened
         int weekdays = 0, days = 0;
-        for (QPushButton *b : d.ui->pushButton_weekday)
+        for (QPushButton *b : d.form()->pushButton_weekday)
             weekdays += b->isChecked();
-        for (QPushButton *b : d.ui->pushButton_day)
+        for (QPushButton *b : d.form()->pushButton_day)
             days += b->isChecked();
         QCOMPARE(weekdays, 1);
         QCOMPARE(days, 1);
-        QVERIFY(d.ui->radioButton_even_days->isChecked() != d.ui->radioButton_odd_days->isChecked());
+        QVERIFY(d.form()->radioButton_even_days->isChecked() != d.form()->radioButton_odd_days->isChecked());
+    }
+
+    // Controls made after a run of schedules show what controls made before
+    // it show: every group keeps the choice of its last schedule.
+    void late_controls_match_early_ones_data()
+    {
+        QTest::addColumn<QList<int>>("calls");  // weekday, day, hour, minute per call
+        QTest::newRow("one weekday") << QList<int>{3, 0, 7, 45};
+        QTest::newRow("weekday then every day") << QList<int>{5, 0, 8, 0, 0, 0, 9, 30};
+        QTest::newRow("day, odd, weekday") << QList<int>{0, 20, 1, 1, 0, 33, 2, 2, 6, 0, 3, 3};
+        QTest::newRow("even then day") << QList<int>{0, 32, 4, 4, 0, 11, 5, 5};
+        QTest::newRow("invalid ones between") << QList<int>{2, 0, 6, 6, 9, 0, 25, 0, 0, 40, 7, 7, 0, 0, 3, 61};
+        QTest::newRow("reset after all kinds")
+            << QList<int>{1, 0, 1, 0, 0, 2, 2, 0, 0, 32, 3, 0, 7, 0, 4, 0, 0, 0, 0, 0};
+    }
+    void late_controls_match_early_ones()
+    {
+        QFETCH(QList<int>, calls);
+        QWidget parent;
+        schedule early(&parent), late(&parent);
+        early.form();
+        for (int i = 0; i + 3 < calls.size(); i += 4)
+            QCOMPARE(late.set_schedule(calls[i], calls[i + 1], calls[i + 2], calls[i + 3]),
+                     early.set_schedule(calls[i], calls[i + 1], calls[i + 2], calls[i + 3]));
+        const auto state = [](schedule &d) {
+            Ui_schedule *f = d.form();
+            QStringList s{QString::number(f->comboBox_mode->currentIndex()), f->timeEdit_hh->time().toString(),
+                          f->timeEdit_mm->time().toString(), QString::number(f->radioButton_even_days->isChecked()),
+                          QString::number(f->radioButton_odd_days->isChecked()),
+                          QString::number(f->widget_days_of_the_week->isEnabled()),
+                          QString::number(f->widget_odd_even_days->isEnabled()),
+                          QString::number(f->widget_days_of_the_month->isEnabled())};
+            for (QPushButton *b : f->pushButton_weekday)
+                s << QString::number(b->isChecked());
+            for (QPushButton *b : f->pushButton_day)
+                s << QString::number(b->isChecked());
+            return s;
+        };
+        QCOMPARE(state(late), state(early));
+        early.store_schedule();
+        late.store_schedule();
+        QCOMPARE(QList<int>({late.weekday, late.month_day, late.hour, late.minute}),
+                 QList<int>({early.weekday, early.month_day, early.hour, early.minute}));
     }
 
     void schedule_buttons_and_reset()
@@ -360,35 +403,35 @@ private slots:
         schedule d(&parent);
         d.set_schedule(0, 0, 0, 0);
         // the day of the week mode without touching a day: Monday
-        d.ui->comboBox_mode->setCurrentIndex(1);
+        d.form()->comboBox_mode->setCurrentIndex(1);
         d.store_schedule();
         QCOMPARE(d.weekday, 1);
         QCOMPARE(d.month_day, 0);
         // a checked day stays checked, another takes the check
-        d.ui->comboBox_mode->setCurrentIndex(3);
-        d.ui->pushButton_day_1->click();
-        QVERIFY(d.ui->pushButton_day_1->isChecked());
-        d.ui->pushButton_day_17->click();
-        QVERIFY(!d.ui->pushButton_day_1->isChecked());
-        QVERIFY(d.ui->pushButton_day_17->isChecked());
-        d.ui->pushButton_sa->click();  // disabled group: nothing
-        QVERIFY(d.ui->pushButton_mo->isChecked());
+        d.form()->comboBox_mode->setCurrentIndex(3);
+        d.form()->pushButton_day_1->click();
+        QVERIFY(d.form()->pushButton_day_1->isChecked());
+        d.form()->pushButton_day_17->click();
+        QVERIFY(!d.form()->pushButton_day_1->isChecked());
+        QVERIFY(d.form()->pushButton_day_17->isChecked());
+        d.form()->pushButton_sa->click();  // disabled group: nothing
+        QVERIFY(d.form()->pushButton_mo->isChecked());
         // switching modes keeps each group's choice
-        d.ui->comboBox_mode->setCurrentIndex(1);
-        d.ui->comboBox_mode->setCurrentIndex(3);
+        d.form()->comboBox_mode->setCurrentIndex(1);
+        d.form()->comboBox_mode->setCurrentIndex(3);
         d.store_schedule();
         QCOMPARE(d.month_day, 17);
 
         // a language switch keeps mode, choices and time
-        d.ui->timeEdit_hh->setTime(QTime(9, 0));
+        d.form()->timeEdit_hh->setTime(QTime(9, 0));
         d.retranslate();
-        QCOMPARE(d.ui->comboBox_mode->currentIndex(), 3);
-        QCOMPARE(d.ui->comboBox_mode->count(), 4);
-        QVERIFY(d.ui->widget_days_of_the_month->isEnabled());
-        QVERIFY(!d.ui->widget_days_of_the_week->isEnabled());
-        QVERIFY(d.ui->pushButton_day_17->isChecked());
-        QCOMPARE(d.ui->timeEdit_hh->time().hour(), 9);
-        QCOMPARE(d.ui->comboBox_mode->itemData(2, Qt::SizeHintRole).toSize(), QSize(30, 30));
+        QCOMPARE(d.form()->comboBox_mode->currentIndex(), 3);
+        QCOMPARE(d.form()->comboBox_mode->count(), 4);
+        QVERIFY(d.form()->widget_days_of_the_month->isEnabled());
+        QVERIFY(!d.form()->widget_days_of_the_week->isEnabled());
+        QVERIFY(d.form()->pushButton_day_17->isChecked());
+        QCOMPARE(d.form()->timeEdit_hh->time().hour(), 9);
+        QCOMPARE(d.form()->comboBox_mode->itemData(2, Qt::SizeHintRole).toSize(), QSize(30, 30));
 
         d.event_type = 3;
         d.event_parameter = 7;
@@ -396,8 +439,8 @@ private slots:
         QCOMPARE(d.reset_schedule(), QString("Every day/00:00"));
         QCOMPARE(QList<int>({d.event_type, d.event_parameter, d.weekday, d.month_day, d.hour, d.minute}),
                  QList<int>({0, 0, 0, 0, 0, 0}));
-        QCOMPARE(d.ui->comboBox_mode->currentIndex(), 0);
-        QCOMPARE(d.ui->timeEdit_hh->time(), QTime(0, 0));
+        QCOMPARE(d.form()->comboBox_mode->currentIndex(), 0);
+        QCOMPARE(d.form()->timeEdit_hh->time(), QTime(0, 0));
     }
 
     void lists_keep_the_members_in_step()

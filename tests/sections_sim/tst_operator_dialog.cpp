@@ -493,12 +493,12 @@ private slots:
             QCOMPARE(list->styleSheet(), operator_combo_style_sheet());
             for (int i = 0; i < list->count(); ++i)
                 QCOMPARE(list->itemData(i, Qt::SizeHintRole).toSize(), QSize(30, 30));
-            const Qt::WindowFlags flags = list->view()->window()->windowFlags();
-            QVERIFY(flags.testFlag(Qt::FramelessWindowHint) && flags.testFlag(Qt::NoDropShadowWindowHint));
             list->setEnabled(false);
             list->setEnabled(true);
             list->showPopup();
+            const Qt::WindowFlags flags = list->view()->window()->windowFlags();
             list->hidePopup();
+            QVERIFY(flags.testFlag(Qt::FramelessWindowHint) && flags.testFlag(Qt::NoDropShadowWindowHint));
         }
         qInstallMessageHandler(old);
         sink = nullptr;

@@ -4,6 +4,7 @@
 // after the texts were applied again.
 #include "combo_styles.h"
 #include "form_fixture.h"
+#include "schedule.h"
 #include "session_fixture.h"
 
 #include <QAbstractItemView>
@@ -51,6 +52,8 @@ private slots:
         form_fixture_init_images();
         folder = std::make_unique<window_folder>();
         w = quiet_window();
+        // A schedule dialog's controls are made when it is first opened.
+        w->schedule_dialogs[0]->form();
     }
     void cleanupTestCase() { w.reset(); }
 
@@ -87,11 +90,15 @@ private slots:
         QComboBox *c = combo(*w, name);
         QVERIFY(c);
         QCOMPARE(c->styleSheet(), combo_style_sheet(combo_style(style)));
-        QCOMPARE(c->view()->window()->windowFlags(),
-                 Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
         QVERIFY(c->count() > 0);
         QCOMPARE(styled_rows(c), c->count());
-        QCOMPARE(c->view()->verticalScrollBar()->styleSheet() == combo_scroll_bar_style(), scroll_bar);
+        // The pop-up as it opens.
+        c->showPopup();
+        const Qt::WindowFlags flags = c->view()->window()->windowFlags();
+        const bool thin = c->view()->verticalScrollBar()->styleSheet() == combo_scroll_bar_style();
+        c->hidePopup();
+        QCOMPARE(flags, Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
+        QCOMPARE(thin, scroll_bar);
     }
 
     void every_list_but_the_operators_is_styled()
@@ -123,11 +130,13 @@ private slots:
         for (QComboBox *c : w->findChildren<QComboBox *>()) {
             if (!c->objectName().startsWith("comboBox_") || c->count() == 0)
                 continue;
+            c->showPopup();
             auto *popup = qobject_cast<QFrame *>(c->view()->window());
             QVERIFY(popup);
             if (popup->frameWidth() != 0 || popup->contentsMargins() != QMargins()
                 || c->view()->frameWidth() != 1)
                 framed << c->objectName();
+            c->hidePopup();
         }
         QCOMPARE(framed, QStringList());
     }
