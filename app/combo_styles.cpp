@@ -128,53 +128,38 @@ QString combo_scroll_bar_style()
 
 namespace {
 
-const char thin_bar_property[] = "thin_popup_scroll_bar";
-
-void dress_popup(QComboBox *combo)
+void dress_popup(QComboBox *combo, bool thin_scroll_bar)
 {
     QWidget *popup = combo->view()->window();
     const Qt::WindowFlags flags = Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint;
     if (popup->windowFlags() != flags)
         popup->setWindowFlags(flags);
-    if (combo->property(thin_bar_property).toBool())
+    if (thin_scroll_bar)
         combo->view()->verticalScrollBar()->setStyleSheet(combo_scroll_bar_style());
-}
-
-// A form list is dressed when it opens next (new window flags re-polish the
-// whole pop-up, for every list, most of which never open); any other list now.
-void dress_popup_when_made(QComboBox *combo)
-{
-    if (auto *lazy = dynamic_cast<form_combo_box *>(combo))
-        lazy->before_popup = dress_popup;
-    else
-        dress_popup(combo);
 }
 
 } // namespace
 
 void style_combo(QComboBox *combo, combo_style style, int rows, bool thin_scroll_bar)
 {
-    // A list's pop-up keeps the frame the style gave it when the sheet
-    // arrives before the list was ever polished; polished first, the
-    // sheet's own border is the only one.
     // Row heights first: the sheet lays the pop-up's items out, and an item
     // with its height given is not measured.
     QAbstractItemModel *model = combo->model();
     for (int r = 0; r < rows && r < model->rowCount(); ++r)
         model->setData(model->index(r, combo->modelColumn()), QSize(30, 30), Qt::SizeHintRole);
+    // A list's pop-up keeps the frame the style gave it when the sheet
+    // arrives before the list was ever polished; polished first, the
+    // sheet's own border is the only one.
     combo->ensurePolished();
     const QString sheet = combo_style_sheet(style);
     if (combo->styleSheet() != sheet)
         combo->setStyleSheet(sheet);
-    if (thin_scroll_bar)
-        combo->setProperty(thin_bar_property, true);
-    dress_popup_when_made(combo);
-}
-
-void thin_popup_scroll_bar(QComboBox *combo)
-{
-    combo->setProperty(thin_bar_property, true);
-    dress_popup_when_made(combo);
+    // A form list is dressed when it opens next (new window flags re-polish
+    // the whole pop-up, and most pop-ups never open); any other list now.
+    if (auto *lazy = dynamic_cast<form_combo_box *>(combo))
+        lazy->before_popup = [thin_scroll_bar](QComboBox *c) { dress_popup(c, thin_scroll_bar); };
+    else
+        dress_popup(combo, thin_scroll_bar);
 }
 
 void disable_combo_item(QComboBox *combo, int index)

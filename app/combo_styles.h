@@ -27,9 +27,6 @@ QString combo_scroll_bar_style();
 // A form list's pop-up is dressed when it opens next (see form_combo_box).
 void style_combo(QComboBox *combo, combo_style style, int rows, bool thin_scroll_bar = false);
 
-// The thin scroll bar alone, for a list styled already.
-void thin_popup_scroll_bar(QComboBox *combo);
-
 // An item that cannot be chosen: neither enabled nor selectable, and grey.
 void disable_combo_item(QComboBox *combo, int index);
 

@@ -36,38 +36,41 @@ void MainWindow::add_drop_shadows()
 
 void MainWindow::style_combo_boxes()
 {
+    // The long lists scroll with a thin bar.
     struct styled
     {
         QComboBox *combo;
         int rows;
+        bool thin_scroll_bar = false;
     };
     const auto style_all = [](std::initializer_list<styled> combos, combo_style style) {
         for (const styled &c : combos)
-            style_combo(c.combo, style, c.rows);
+            style_combo(c.combo, style, c.rows, c.thin_scroll_bar);
     };
-    const auto style_family = [](const auto &family, combo_style style, int rows) {
+    const auto style_family = [](const auto &family, combo_style style, int rows, bool thin_scroll_bar = false) {
         for (QComboBox *combo : family)
-            style_combo(combo, style, rows);
+            style_combo(combo, style, rows, thin_scroll_bar);
     };
 
     // Grey lists of the settings pages, page by page.
     style_all({{ui->comboBox_change_sim_on_gpio, 4}}, combo_style::grey);
     style_all({{ui->comboBox_server_interface_all, 3}, {ui->comboBox_server_interface_all_2, 3},
-               {ui->comboBox_phone_group_server, 15}, {ui->comboBox_phone_disconnect_interval_send_sms, 14}},
+               {ui->comboBox_phone_group_server, 15, true},
+               {ui->comboBox_phone_disconnect_interval_send_sms, 14, true}},
               combo_style::grey);
     style_all({{ui->comboBox_gpio1_oper_alg_in, 2}, {ui->comboBox_gpio2_oper_alg_in, 2},
                {ui->comboBox_gpio3_oper_alg_in, 3}},
               combo_style::grey);
     style_family(ui->comboBox_gpio_oper_alg_out, combo_style::grey, 7);
-    style_family(ui->comboBox_phone_number_gpio, combo_style::grey, 14);
-    style_all({{ui->comboBox_baud_rate_485, 13}, {ui->comboBox_data_bits_485, 2}, {ui->comboBox_stop_bits_485, 3},
-               {ui->comboBox_parity_485, 3}, {ui->comboBox_baud_rate_232, 13}, {ui->comboBox_data_bits_232, 2},
+    style_family(ui->comboBox_phone_number_gpio, combo_style::grey, 14, true);
+    style_all({{ui->comboBox_baud_rate_485, 13, true}, {ui->comboBox_data_bits_485, 2}, {ui->comboBox_stop_bits_485, 3},
+               {ui->comboBox_parity_485, 3}, {ui->comboBox_baud_rate_232, 13, true}, {ui->comboBox_data_bits_232, 2},
                {ui->comboBox_stop_bits_232, 3}, {ui->comboBox_parity_232, 3}, {ui->comboBox_flow_232, 2}},
               combo_style::grey);
-    style_all({{ui->comboBox_phone_number_csd, 14}, {ui->comboBox_csd_protocol_type, 11},
+    style_all({{ui->comboBox_phone_number_csd, 14, true}, {ui->comboBox_csd_protocol_type, 11, true},
                {ui->comboBox_csd_interface, 3}, {ui->comboBox_csd_interface_2, 3}},
               combo_style::grey);
-    style_all({{ui->comboBox_sms_resending_attempts, 6}, {ui->comboBox_phone_group_reboot, 15}}, combo_style::grey);
+    style_all({{ui->comboBox_sms_resending_attempts, 6}, {ui->comboBox_phone_group_reboot, 15, true}}, combo_style::grey);
     style_family(ui->comboBox_wait_on_call, combo_style::grey, 14);
     style_family(ui->comboBox_wait_off_call, combo_style::grey, 14);
     style_family(ui->comboBox_wait_gpio_active, combo_style::grey, 3);
@@ -88,14 +91,6 @@ void MainWindow::style_combo_boxes()
                                &ui->comboBox_schedule_server_number_on, &ui->comboBox_schedule_server_number_off,
                                &ui->comboBox_schedule_wdt, &ui->comboBox_schedule_event_gpio})
         style_family(*family, combo_style::white_small, 10);
-
-    // The long lists scroll with a thin bar.
-    for (QComboBox *combo : {ui->comboBox_phone_group_server, ui->comboBox_phone_disconnect_interval_send_sms,
-                             ui->comboBox_phone_number_gpio1, ui->comboBox_phone_number_gpio2,
-                             ui->comboBox_phone_number_gpio3, ui->comboBox_baud_rate_485, ui->comboBox_baud_rate_232,
-                             ui->comboBox_phone_number_csd, ui->comboBox_csd_protocol_type,
-                             ui->comboBox_phone_group_reboot})
-        thin_popup_scroll_bar(combo);
 
     // Each interface list offers only what the parallel mode allows: one
     // port or the other when it is off, both together when it is on.

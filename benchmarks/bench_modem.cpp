@@ -147,6 +147,17 @@ line_cost cost_of(const QVector<sim_thread::heard> &lines, qint64 sent_now, doub
     return c;
 }
 
+// The simulated modem as the figures use it: sending at 960 B/s, and
+// without unsolicited lines that would mix into the timed exchanges.
+kvl_sim_options paced_modem(const QString &port_dir)
+{
+    kvl_sim_options o;
+    o.dir = port_dir;
+    o.unsolicited_after_ms = -1;
+    o.paced = true;
+    return o;
+}
+
 QString cost_text(const line_cost &c)
 {
     return QStringLiteral("%1 commands, %2 bytes at 960 B/s, %3 ms of fixed waits")
@@ -159,11 +170,7 @@ QVector<figure> modem_figures(int rounds)
 {
     app_dir folder;
     QTemporaryDir port_dir;
-    kvl_sim_options o;
-    o.dir = port_dir.path();
-    o.unsolicited_after_ms = -1;
-    o.paced = true;
-    sim_thread sim(o);
+    sim_thread sim(paced_modem(port_dir.path()));
     if (!sim.plugged())
         return {};
     qputenv("TERVAN_EXTRA_PORTS", sim.extra_ports_entry().toUtf8());
@@ -242,10 +249,7 @@ figure firmware_figure(int rounds)
 {
     app_dir folder;
     QTemporaryDir port_dir;
-    kvl_sim_options o;
-    o.dir = port_dir.path();
-    o.unsolicited_after_ms = -1;
-    o.paced = true;
+    kvl_sim_options o = paced_modem(port_dir.path());
     o.paced_input = true;
     o.start_interval_ms = 100;
     sim_thread sim(o);

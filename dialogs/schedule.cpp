@@ -44,43 +44,60 @@ const char *const day_prefix[] = {
     QT_TRANSLATE_NOOP("schedule", "Day 31/"),
 };
 
-// What one schedule decides in the controls.
-enum effect { sets_mode = 1, sets_weekday = 2, sets_day = 4, sets_even_odd = 8, sets_time = 16 };
-
-int effects_of(int weekday, int month_day, int hour, int minute)
+// What one schedule (weekday, day of the month, time) sets in the controls.
+struct schedule_choice
 {
-    int e = sets_mode;
+    int mode = every_day;
+    int weekday_button = -1;  // index into the weekday buttons
+    int day_button = -1;      // index into the day buttons
+    int even_odd = 0;         // 32 even days, 33 odd days
+    QTime time;               // invalid: the time edits stay
+};
+
+schedule_choice choice_of(int weekday, int month_day, int hour, int minute)
+{
+    schedule_choice c;
     if (weekday != 0) {
+        c.mode = day_of_week;
         if (weekday >= 1 && weekday <= 7)
-            e |= sets_weekday;
-    } else if (month_day >= 1 && month_day <= 31) {
-        e |= sets_day;
-    } else if (month_day == 32 || month_day == 33) {
-        e |= sets_even_odd;
+            c.weekday_button = weekday - 1;
+    } else if (month_day != 0) {
+        c.mode = day_of_month;
+        if (month_day >= 1 && month_day <= 31) {
+            c.day_button = month_day - 1;
+        } else if (month_day == 32 || month_day == 33) {
+            c.mode = odd_even_days;
+            c.even_odd = month_day;
+        }
     }
-    if (QTime(hour, minute).isValid())
-        e |= sets_time;
-    return e;
+    c.time = QTime(hour, minute);
+    return c;
 }
 
-QString describe(int weekday, int month_day, int hour, int minute)
+// The groups of controls a choice decides.
+enum effect { sets_mode = 1, sets_weekday = 2, sets_day = 4, sets_even_odd = 8, sets_time = 16 };
+
+int effects_of(const schedule_choice &c)
+{
+    return sets_mode | (c.weekday_button >= 0 ? sets_weekday : 0) | (c.day_button >= 0 ? sets_day : 0)
+        | (c.even_odd ? sets_even_odd : 0) | (c.time.isValid() ? sets_time : 0);
+}
+
+QString describe(const schedule_choice &c)
 {
     QString text;
-    if (weekday != 0) {
-        if (weekday >= 1 && weekday <= 7)
-            text = schedule::tr(weekday_prefix[weekday - 1]);
-    } else if (month_day != 0) {
-        if (month_day >= 1 && month_day <= 31)
-            text = schedule::tr(day_prefix[month_day - 1]);
-        else if (month_day == 32)
-            text = schedule::tr("Even days/");
-        else if (month_day == 33)
-            text = schedule::tr("Odd days/");
-    } else {
+    if (c.weekday_button >= 0)
+        text = schedule::tr(weekday_prefix[c.weekday_button]);
+    else if (c.day_button >= 0)
+        text = schedule::tr(day_prefix[c.day_button]);
+    else if (c.even_odd == 32)
+        text = schedule::tr("Even days/");
+    else if (c.even_odd == 33)
+        text = schedule::tr("Odd days/");
+    else if (c.mode == every_day)
         text = schedule::tr("Every day/");
-    }
-    if (QTime(hour, minute).isValid())
-        text += QStringLiteral("%1:%2").arg(hour, 2, 10, QLatin1Char('0')).arg(minute, 2, 10, QLatin1Char('0'));
+    if (c.time.isValid())
+        text += c.time.toString(QStringLiteral("hh:mm"));
     return text;
 }
 
@@ -187,11 +204,12 @@ void schedule::uncheck_day_buttons()
 
 QString schedule::set_schedule(int weekday, int month_day, int hour, int minute)
 {
+    const schedule_choice choice = choice_of(weekday, month_day, hour, minute);
     if (ui) {
         apply_schedule(weekday, month_day, hour, minute);
     } else {
         // Kept for the controls: drop what a later schedule decides anyway.
-        const int effects = effects_of(weekday, month_day, hour, minute);
+        const int effects = effects_of(choice);
         for (pending_schedule &c : pending)
             c.effects &= ~effects;
         pending.erase(std::remove_if(pending.begin(), pending.end(),
@@ -199,34 +217,25 @@ QString schedule::set_schedule(int weekday, int month_day, int hour, int minute)
                       pending.end());
         pending.append({effects, weekday, month_day, hour, minute});
     }
-    return describe(weekday, month_day, hour, minute);
+    return describe(choice);
 }
 
 void schedule::apply_schedule(int weekday, int month_day, int hour, int minute)
 {
-    if (weekday != 0) {
-        ui->comboBox_mode->setCurrentIndex(day_of_week);
-        // The mode change enabled the group, so the click takes effect.
-        if (weekday >= 1 && weekday <= 7)
-            ui->pushButton_weekday[weekday - 1]->click();
-    } else if (month_day != 0) {
-        ui->comboBox_mode->setCurrentIndex(day_of_month);
-        if (month_day >= 1 && month_day <= 31) {
-            ui->pushButton_day[month_day - 1]->click();
-        } else if (month_day == 32) {
-            ui->radioButton_even_days->setChecked(true);
-            ui->comboBox_mode->setCurrentIndex(odd_even_days);
-        } else if (month_day == 33) {
-            ui->radioButton_odd_days->setChecked(true);
-            ui->comboBox_mode->setCurrentIndex(odd_even_days);
-        }
-    } else {
-        ui->comboBox_mode->setCurrentIndex(every_day);
-    }
-    const QTime time(hour, minute);
-    if (time.isValid()) {
-        ui->timeEdit_hh->setTime(time);
-        ui->timeEdit_mm->setTime(time);
+    const schedule_choice c = choice_of(weekday, month_day, hour, minute);
+    // The mode first: it enables the group, so a click takes effect.
+    ui->comboBox_mode->setCurrentIndex(c.mode);
+    if (c.weekday_button >= 0)
+        ui->pushButton_weekday[c.weekday_button]->click();
+    if (c.day_button >= 0)
+        ui->pushButton_day[c.day_button]->click();
+    if (c.even_odd == 32)
+        ui->radioButton_even_days->setChecked(true);
+    else if (c.even_odd == 33)
+        ui->radioButton_odd_days->setChecked(true);
+    if (c.time.isValid()) {
+        ui->timeEdit_hh->setTime(c.time);
+        ui->timeEdit_mm->setTime(c.time);
     }
 }
 

@@ -135,8 +135,7 @@ TEXT_SETTERS = {
 }
 
 HEADER_OF = {'QCustomPlot': '<qcustomplot.h>', 'QComboBox': '"form_combo_box.h"'}
-SCROLL_AREAS = {'QScrollArea', 'QTextEdit', 'QPlainTextEdit', 'QTextBrowser', 'QListWidget', 'QTableWidget',
-                'QTreeWidget'}
+SCROLL_AREAS = {'QScrollArea', 'QTextEdit', 'QPlainTextEdit'}
 # Classes made as a subclass of our own; the member keeps the Qt type.
 MADE_AS = {'QComboBox': 'form_combo_box'}
 

@@ -60,13 +60,6 @@ class tst_batch_faults : public QObject
         return w->logged_in;
     }
 
-    // Ticks of the device search until the modem is logged in again.
-    bool found_again()
-    {
-        for (int i = 0; i < 4 && !w->logged_in; ++i)
-            tick(*w);
-        return w->logged_in;
-    }
 
 private slots:
     void initTestCase() { Q_INIT_RESOURCE(images); }
@@ -144,7 +137,7 @@ private slots:
 
         // Plugged in again, it is found again.
         QVERIFY(sim->plug());
-        QVERIFY(found_again());
+        QVERIFY(tick_until_logged_in(*w));
         QCOMPARE(w->ui->lineEdit_device_name->text(), QStringLiteral("KVL-3G"));
     }
 
