@@ -57,7 +57,10 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(new Ui::MainWi
     // The tool starts an updater at every start; only one may act on the hand-shake.
     lock = new QLockFile(app_dir + QStringLiteral("/config/updater.lock"));
     lock->setStaleLockTime(0); // a lock is stale only when its process is gone
-    if (!lock->tryLock(0)) {
+    // An earlier updater that has just seen the tool closed may still be on
+    // its way out; waiting a moment keeps a restarted tool from being left
+    // with no updater at all.
+    if (!lock->tryLock(2000)) {
         if (lock->error() == QLockFile::LockFailedError)
             qDebug() << "another updater is running";
         else
