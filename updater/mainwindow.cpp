@@ -2,6 +2,7 @@
 #include "ui_mainwindow.h"
 
 #include "app_folder.h"
+#include "catalogue_names.h"
 #include "file_install.h"
 #include "signed_list.h"
 #include "version_rules.h"
@@ -56,7 +57,10 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(new Ui::MainWi
     // The tool starts an updater at every start; only one may act on the hand-shake.
     lock = new QLockFile(app_dir + QStringLiteral("/config/updater.lock"));
     lock->setStaleLockTime(0); // a lock is stale only when its process is gone
-    if (!lock->tryLock(0)) {
+    // An earlier updater that has just seen the tool closed may still be on
+    // its way out; waiting a moment keeps a restarted tool from being left
+    // with no updater at all.
+    if (!lock->tryLock(2000)) {
         if (lock->error() == QLockFile::LockFailedError)
             qDebug() << "another updater is running";
         else
@@ -110,12 +114,13 @@ void MainWindow::check_confirm()
 {
     ui->label->setText(QStringLiteral("Waiting for confirmation..."));
 
-    QString check_firmware, allowed, running;
+    QString check_firmware, allowed, running, update;
     {
         const QSettings ini(update_ini(), QSettings::IniFormat);
         check_firmware = ini.value(QStringLiteral("check_firmware_update")).toString();
         allowed = ini.value(QStringLiteral("allowed")).toString();
         running = ini.value(QStringLiteral("running")).toString();
+        update = ini.value(QStringLiteral("update")).toString();
     }
 
     if (check_firmware == QLatin1String(yes)) {
@@ -134,7 +139,36 @@ void MainWindow::check_confirm()
         close();
         return;
     }
+    // The tool resets `update` at every start. Started again while this
+    // updater kept polling, its own new updater found the lock held and
+    // ended, so this one tells the tool again what waits in temp.
+    if (update != QLatin1String(yes) && recheck_waiting_updates()) {
+        qDebug() << "update=yes again for the restarted tool";
+        write_update_keys({{"update", yes}});
+    }
     timer->start(settings.poll_interval_ms);
+}
+
+bool MainWindow::recheck_waiting_updates()
+{
+    if (!update_tervan && !update_en && !update_ru)
+        return false;
+    // Against what the restarted tool reports now: a download that is no
+    // longer newer, or no longer the verified file, is neither announced
+    // nor installed.
+    read_current_versions();
+    const auto still_waits = [this](bool& flag, bool newer, const QString& name,
+                                    const QByteArray& sha256) {
+        if (flag && !(newer && file_matches(temp_dir + name, sha256))) {
+            qDebug().noquote() << name << "no longer waits for installation";
+            flag = false;
+        }
+    };
+    still_waits(update_tervan, app_version < new_app_version, QStringLiteral("tervan.tmp"),
+                app_sha256);
+    still_waits(update_en, en_version < new_en_version, new_en_file, en_sha256);
+    still_waits(update_ru, ru_version < new_ru_version, new_ru_file, ru_sha256);
+    return update_tervan || update_en || update_ru;
 }
 
 void MainWindow::check_app_update()
@@ -181,9 +215,11 @@ void MainWindow::read_new_firmware_version()
 
 void MainWindow::make_translation_names()
 {
-    const installed_catalogues installed = find_catalogues(app_dir);
-    current_en_file = installed.en;
-    current_ru_file = installed.ru;
+    // By the tool's own rule: only the catalogue it loads is ever replaced,
+    // never a copy or leftover beside it.
+    const catalogue_scan installed = scan_catalogues(app_dir);
+    current_en_file = installed.en_name;
+    current_ru_file = installed.ru_name;
     new_en_file = new_catalogue_name(QStringLiteral("en"), new_en_version);
     new_ru_file = new_catalogue_name(QStringLiteral("ru"), new_ru_version);
     en_url = base_location + new_en_file;

@@ -37,6 +37,7 @@ private slots:
     void check_confirm();
 
 private:
+    bool recheck_waiting_updates();
     void check_app_update();
     void read_current_versions();
     void read_new_versions();

@@ -1,7 +1,5 @@
 #include "version_rules.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QRegularExpression>
 
 int version_number(const QVariant& value)
@@ -32,28 +30,6 @@ bool firmware_text_usable(const QString& text)
 bool catalogue_version_usable(int version)
 {
     return version >= 100000 && version <= 999999;
-}
-
-installed_catalogues find_catalogues(const QString& folder)
-{
-    installed_catalogues found;
-    // Default listing, first two entries (the folder and its parent) skipped:
-    // the tool scans the same way.
-    const QFileInfoList entries = QDir(folder).entryInfoList();
-    for (int i = 2; i < entries.size(); ++i) {
-        const QFileInfo& entry = entries.at(i);
-        if (entry.isDir())
-            continue;
-        const QString path = entry.absoluteFilePath();
-        const QString name = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
-        if (!name.contains(QLatin1String("qm")))
-            continue;
-        if (name.contains(QLatin1String("tervan_en")))
-            found.en = name;
-        if (name.contains(QLatin1String("tervan_ru")))
-            found.ru = name;
-    }
-    return found;
 }
 
 QString new_catalogue_name(const QString& language, int version)

@@ -18,16 +18,6 @@ bool firmware_text_usable(const QString& text);
 // Catalogue versions are six digits; anything else is never taken as newer.
 bool catalogue_version_usable(int version);
 
-struct installed_catalogues
-{
-    QString en;
-    QString ru;
-};
-
-// The catalogues in the application folder, found exactly as the tool finds
-// them, so both agree on which file is installed.
-installed_catalogues find_catalogues(const QString& folder);
-
 // "tervan_en_" + version + ".tmp" (or "tervan_ru_"): the name on the server and in temp.
 QString new_catalogue_name(const QString& language, int version);
 

@@ -87,6 +87,12 @@ QByteArray read_file(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
 }
 
+// Files beside the installed catalogues that are no catalogue the tool loads:
+// a user's copy and names with other digit counts.
+const QStringList catalogue_leftovers{"tervan_en_110130.qm.bak", "tervan_en_11013.qm",
+                                      "tervan_en_1101300.qm", "tervan_ru_110130.qm.bak",
+                                      "tervan_ru_9999999.qm"};
+
 QStringList files_in(const QString& dir)
 {
     QStringList l = QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
@@ -142,6 +148,21 @@ public:
     QVariant update_value(const char* key) const
     {
         return QSettings(path("/config/update.ini"), QSettings::IniFormat).value(QLatin1String(key));
+    }
+
+    // What the tool writes to the hand-shake file at every start.
+    void tool_start_reset()
+    {
+        set_update({{"running", "yes"}, {"allowed", "no"}, {"update", "no"},
+                    {"check_firmware_update", "no"}, {"update_firmware", "no"},
+                    {"allowed_update_firmware", "no"}, {"firmware_path", ""}});
+    }
+
+    void set_versions(int version)
+    {
+        QSettings ini(path("/config/versions.ini"), QSettings::IniFormat);
+        for (const char* key : {"tervan", "tervan_en", "tervan_ru"})
+            ini.setValue(QLatin1String(key), version);
     }
 
     // Both the start-up check and a firmware check have written their results.
@@ -203,6 +224,8 @@ private slots:
     void file_in_temp();
     void install_and_restart_data();
     void install_and_restart();
+    void tool_restarted_data();
+    void tool_restarted();
     void ends_when_tool_not_running_data();
     void ends_when_tool_not_running();
     void second_updater_ends_at_once();
@@ -468,6 +491,8 @@ void tst_updater_run::install_and_restart()
     installation inst;
     QVERIFY(inst.make(server.origin(), key.public_hex()));
     inst.set_update({{"check_firmware_update", "no"}});
+    for (const QString& name : catalogue_leftovers)
+        QVERIFY(write_file(inst.path("/" + name), "kept: " + name.toLatin1()));
     updater_process up(inst.path());
     up.start();
     QVERIFY(up.started());
@@ -501,8 +526,87 @@ void tst_updater_run::install_and_restart()
         QCOMPARE(read_file(inst.path("/tervan_en_110131.qm")), o.en_bytes);
     if (ru_installed)
         QCOMPARE(read_file(inst.path("/tervan_ru_110131.qm")), o.ru_bytes);
+    // Only the catalogue the tool loads is replaced; nothing beside it is touched.
+    for (const QString& name : catalogue_leftovers)
+        QCOMPARE(read_file(inst.path("/" + name)), "kept: " + name.toLatin1());
     // Installed or refused, nothing of the program or catalogues stays in temp.
     QCOMPARE(files_in(inst.temp()), QStringList());
+}
+
+void tst_updater_run::tool_restarted_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("update");
+    // The tool closed and started again while the first updater still polls:
+    // the new tool's updater finds the lock held and ends.
+    QTest::newRow("within one poll") << "quick" << "yes";
+    QTest::newRow("within one poll, downloads gone from temp") << "quick, temp emptied" << "no";
+    QTest::newRow("within one poll, the new build already installed") << "quick, new build" << "no";
+    // The plain case: the updater ends with the tool; the next one takes over.
+    QTest::newRow("after the updater ended") << "later" << "yes";
+}
+
+void tst_updater_run::tool_restarted()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, update);
+
+    test_http_server server;
+    offer o;
+    o.firmware = installed_offer().firmware;
+    o.publish(server, key);
+    installation inst;
+    QVERIFY(inst.make(server.origin(), key.public_hex()));
+    inst.set_update({{"check_firmware_update", "no"}});
+
+    updater_process first(inst.path());
+    first.start();
+    QVERIFY(first.started());
+    QTRY_COMPARE_WITH_TIMEOUT(inst.update_value("update").toString(), QStringLiteral("yes"), 30000);
+    const QStringList waiting = files_in(inst.temp());
+    QCOMPARE(waiting.size(), 3);
+
+    if (how == "later") {
+        inst.set_update({{"running", "no"}});
+        QTRY_VERIFY_WITH_TIMEOUT(first.ended(), 30000);
+        QVERIFY(first.ended_cleanly());
+        QCOMPARE(inst.update_value("update").toString(), QStringLiteral("yes"));
+    } else if (how == "quick, temp emptied") {
+        for (const QString& name : waiting)
+            QVERIFY(QFile::remove(inst.temp() + "/" + name));
+    } else if (how == "quick, new build") {
+        inst.set_versions(110131);
+    }
+
+    inst.tool_start_reset();
+    updater_process second(inst.path());
+    second.start();
+    QVERIFY(second.started());
+    if (how == "later") {
+        QTRY_COMPARE_WITH_TIMEOUT(inst.update_value("update").toString(), update, 30000);
+    } else {
+        QTRY_VERIFY_WITH_TIMEOUT(second.ended(), 30000);
+        QVERIFY(second.ended_cleanly());
+        // Two firmware checks asked and answered: the poll that first read
+        // the reset file has ended.
+        for (int i = 0; i < 2; ++i) {
+            inst.set_update({{"check_firmware_update", "yes"}});
+            QTRY_COMPARE_WITH_TIMEOUT(inst.update_value("check_firmware_update").toString(),
+                                      QStringLiteral("no"), 30000);
+        }
+        QVERIFY(!first.ended());
+        QCOMPARE(inst.update_value("update").toString(), update);
+    }
+    // Announced from what waits in temp, not fetched again.
+    QCOMPARE(server.hits(folder + "tervan.tmp"), 1);
+    QCOMPARE(server.hits(folder + o.en_name().toLatin1()), 1);
+    if (how != "quick, temp emptied")
+        QCOMPARE(files_in(inst.temp()), waiting);
+
+    inst.set_update({{"running", "no"}});
+    QTRY_VERIFY_WITH_TIMEOUT(first.ended() && second.ended(), 30000);
+    QVERIFY(first.ended_cleanly());
+    QVERIFY(second.ended_cleanly());
 }
 
 void tst_updater_run::ends_when_tool_not_running_data()

@@ -1,3 +1,4 @@
+#include "catalogue_names.h"
 #include "version_rules.h"
 
 #include <QDir>
@@ -145,9 +146,15 @@ void tst_version_rules::catalogue_scan_data()
     QTest::newRow("two English, the higher wins")
         << QStringList{"tervan_en_110131.qm", "tervan_en_110130.qm"} << QStringList{}
         << "tervan_en_110131.qm" << "";
-    QTest::newRow("copy with a further extension matches")
+    QTest::newRow("a copy with a further extension is no catalogue")
         << QStringList{"tervan_en_110130.qm", "tervan_en_110130.qm.bak"} << QStringList{}
-        << "tervan_en_110130.qm.bak" << "";
+        << "tervan_en_110130.qm" << "";
+    QTest::newRow("five or seven digits are no catalogue")
+        << QStringList{"tervan_en_11013.qm", "tervan_en_1101300.qm", "tervan_ru_110130.qm",
+                       "tervan_ru_9999999.qm"}
+        << QStringList{} << "" << "tervan_ru_110130.qm";
+    QTest::newRow("letter case counts")
+        << QStringList{"TERVAN_EN_110130.qm", "tervan_ru_110130.QM"} << QStringList{} << "" << "";
     QTest::newRow("download in progress is no catalogue")
         << QStringList{"tervan_ru_110130.tmp"} << QStringList{} << "" << "";
     QTest::newRow("folders are skipped")
@@ -171,9 +178,10 @@ void tst_version_rules::catalogue_scan()
     }
     for (const QString& d : folders)
         QVERIFY(QDir(dir.path()).mkdir(d));
-    const installed_catalogues found = find_catalogues(dir.path());
-    QCOMPARE(found.en, en);
-    QCOMPARE(found.ru, ru);
+    // The tool's own scan: the updater replaces exactly what the tool loads.
+    const ::catalogue_scan found = scan_catalogues(dir.path());
+    QCOMPARE(found.en_name, en);
+    QCOMPARE(found.ru_name, ru);
 }
 
 QTEST_GUILESS_MAIN(tst_version_rules)
