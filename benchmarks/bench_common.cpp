@@ -1,12 +1,16 @@
 #include "bench_common.h"
 
+#include "app_folder.h"
+#include "catalogues.h"
 #include "mainwindow.h"
 
 #include <QTimer>
 
 #include <QDir>
 #include <QFile>
+#include <QSettings>
 #include <QTextStream>
+#include <QTranslator>
 #include <cstdio>
 #include <ctime>
 #include <sys/resource.h>
@@ -66,6 +70,16 @@ app_dir::app_dir()
     for (const QString &name : build.entryList({QStringLiteral("tervan_*.qm")}, QDir::Files))
         QFile::copy(build.filePath(name), QDir(dir.path()).filePath(name));
     qputenv("TERVAN_APP_DIR", dir.path().toLocal8Bit());
+}
+
+void install_catalogue_as_main(QTranslator &translator)
+{
+    const catalogue_scan scan = scan_catalogues(app_folder());
+    QSettings prog_ini(app_path(QStringLiteral("/config/prog.ini")), QSettings::IniFormat);
+    const QString stored = prog_ini.value(QStringLiteral("language")).toString();
+    translator.load(app_folder() + QLatin1Char('/')
+                    + (stored == QLatin1String("en") ? scan.en_name : scan.ru_name));
+    install_translator(&translator);
 }
 
 std::unique_ptr<MainWindow> quiet_window()

@@ -11,6 +11,7 @@
 #include <memory>
 
 class MainWindow;
+class QTranslator;
 
 namespace bench {
 
@@ -54,6 +55,10 @@ struct app_dir
     app_dir();
     QString path() const { return dir.path(); }
 };
+
+// Loads the catalogue that `language` in the application folder's
+// config/prog.ini names (Russian by default) and installs it, as main() does.
+void install_catalogue_as_main(QTranslator &translator);
 
 // A window with every timer stopped: the benchmark calls what it times.
 std::unique_ptr<MainWindow> quiet_window();

@@ -3,8 +3,10 @@
 //
 //     tervan_bench [--runs N] [--only startup|files|modem]
 //     tervan_bench --dump-form FILE     the plain form's nodes, for profiling
-//     tervan_bench --shots DIR          every page of the started window as PNG,
-//                                       to compare before and after a speed fix
+//     tervan_bench --shots DIR [--lang ru|en]   every page, dialog and list of the
+//                                       started window as PNG, in the language
+//                                       given (Russian by default), to compare
+//                                       before and after a speed fix
 //     tervan_bench --child tool | --child plain|styled FILE   one start, reported
 //
 // Runs headless (offscreen) unless QT_QPA_PLATFORM says otherwise. Exits 1
@@ -12,6 +14,7 @@
 #include "bench_common.h"
 #include "bench_files.h"
 #include "bench_modem.h"
+#include "bench_shots.h"
 #include "bench_startup.h"
 #include "mainwindow.h"
 
@@ -19,7 +22,9 @@
 #include <QDateTime>
 #include <QFile>
 #include <QJsonDocument>
+#include <QSettings>
 #include <QTemporaryFile>
+#include <QTranslator>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -37,6 +42,7 @@ int main(int argc, char **argv)
     QString only;
     QString dump_to;
     QString shots_to;
+    QString language = QStringLiteral("ru");
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--runs") == 0 && i + 1 < argc)
             runs = qBound(1, std::atoi(argv[++i]), 50);
@@ -46,8 +52,14 @@ int main(int argc, char **argv)
             dump_to = QString::fromLocal8Bit(argv[++i]);
         else if (std::strcmp(argv[i], "--shots") == 0 && i + 1 < argc)
             shots_to = QString::fromLocal8Bit(argv[++i]);
+        else if (std::strcmp(argv[i], "--lang") == 0 && i + 1 < argc
+                 && (std::strcmp(argv[i + 1], "ru") == 0 || std::strcmp(argv[i + 1], "en") == 0))
+            language = QString::fromLatin1(argv[++i]);
         else {
-            std::fprintf(stderr, "usage: %s [--runs N] [--only startup|files|modem] | --dump-form FILE\n", argv[0]);
+            std::fprintf(stderr,
+                         "usage: %s [--runs N] [--only startup|files|modem] | --dump-form FILE"
+                         " | --shots DIR [--lang ru|en]\n",
+                         argv[0]);
             return 2;
         }
     }
@@ -59,6 +71,10 @@ int main(int argc, char **argv)
     Q_INIT_RESOURCE(images);
     if (!shots_to.isEmpty()) {
         bench::app_dir folder;
+        QSettings(folder.path() + QStringLiteral("/config/prog.ini"), QSettings::IniFormat)
+            .setValue(QStringLiteral("language"), language);
+        QTranslator translator;
+        bench::install_catalogue_as_main(translator);
         return bench::save_page_shots(shots_to) ? 0 : 1;
     }
     if (!dump_to.isEmpty()) {

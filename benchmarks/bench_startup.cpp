@@ -9,21 +9,13 @@
 // and ends.
 #include "bench_startup.h"
 
-#include "catalogues.h"
 #include "mainwindow.h"
 #include "platform.h"
 #include "app_folder.h"
-#include "access_settings.h"
-#include "add_operator_class.h"
-#include "client_settings.h"
-#include "schedule.h"
-#include "service_mode_access.h"
-#include "warning_class.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QDir>
-#include <QTest>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -120,13 +112,8 @@ int tool_child(int argc, char **argv)
     // As main() starts the tool.
     QApplication app(argc, argv);
     init_platform(app);
-    const catalogue_scan scan = scan_catalogues(app_folder());
-    QSettings prog_ini(app_path(QStringLiteral("/config/prog.ini")), QSettings::IniFormat);
     QTranslator translator;
-    const QString stored = prog_ini.value(QStringLiteral("language")).toString();
-    translator.load(app_folder() + QLatin1Char('/')
-                    + (stored == QLatin1String("en") ? scan.en_name : scan.ru_name));
-    app.installTranslator(&translator);
+    install_catalogue_as_main(translator);
 
     report_at_first_paint();
     MainWindow window;
@@ -293,73 +280,6 @@ QWidget *build_plain_form(const QJsonArray &nodes, bool styled)
         made.append(w);
     }
     return window;
-}
-
-bool save_page_shots(const QString &folder)
-{
-    QDir().mkpath(folder);
-    MainWindow w;
-    w.show();
-    if (!QTest::qWaitForWindowExposed(&w))
-        return false;
-    QStackedWidget *main_stack = w.findChild<QStackedWidget *>(QStringLiteral("stackedWidget_main"));
-    QStackedWidget *settings = w.findChild<QStackedWidget *>(QStringLiteral("stackedWidget_settings"));
-    bool ok = main_stack && settings;
-    const auto shoot = [&](const QString &name) {
-        for (int i = 0; i < 5; ++i)
-            QCoreApplication::processEvents();
-        ok = w.grab().save(QDir(folder).filePath(name + QStringLiteral(".png"))) && ok;
-    };
-    for (int page = 0; ok && page < main_stack->count(); ++page) {
-        main_stack->setCurrentIndex(page);
-        if (main_stack->currentWidget() != settings->parentWidget()) {
-            shoot(QStringLiteral("main_%1").arg(page));
-            continue;
-        }
-        for (int sub = 0; sub < settings->count(); ++sub) {
-            settings->setCurrentIndex(sub);
-            shoot(QStringLiteral("settings_%1").arg(sub, 2, 10, QLatin1Char('0')));
-        }
-    }
-    // The events page as it scrolls: twenty rows bring the thin bar.
-    for (int i = 0; i < 20; ++i)
-        w.add_event();
-    main_stack->setCurrentWidget(settings->parentWidget());
-    settings->setCurrentWidget(w.findChild<QWidget *>(QStringLiteral("page_events")));
-    shoot(QStringLiteral("events_20_rows"));
-    // The dialogs as they open, and their lists below.
-    QList<QWidget *> dialogs{w.add_operator_dialog, w.service_mode_dialog, w.warning_dialog,
-                             w.access_settings_dialog};
-    for (QWidget *d : w.client_settings_dialogs)
-        dialogs << d;
-    dialogs << w.schedule_dialogs.front() << w.schedule_dialogs.back();
-    for (int i = 0; ok && i < dialogs.size(); ++i) {
-        QWidget *d = dialogs.at(i);
-        if (!d)
-            continue;
-        d->show();
-        for (int k = 0; k < 5; ++k)
-            QCoreApplication::processEvents();
-        ok = d->grab().save(QDir(folder).filePath(QStringLiteral("dialog_%1_%2.png").arg(i, 2, 10, QLatin1Char('0'))
-                                                      .arg(d->objectName())))
-            && ok;
-        d->hide();
-    }
-    // Each list opened once, as the user sees its pop-up.
-    int n = 0;
-    for (QComboBox *combo : w.findChildren<QComboBox *>()) {
-        if (combo->count() == 0)
-            continue;
-        combo->showPopup();
-        QWidget *popup = combo->view()->window();
-        for (int i = 0; i < 3; ++i)
-            QCoreApplication::processEvents();
-        ok = popup->grab().save(QDir(folder).filePath(QStringLiteral("list_%1.png").arg(combo->objectName())))
-            && ok;
-        combo->hidePopup();
-        ++n;
-    }
-    return ok && n > 0;
 }
 
 int child_main(int argc, char **argv)

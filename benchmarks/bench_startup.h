@@ -16,10 +16,6 @@ QJsonArray dump_form(QWidget *root);
 // when `styled`.
 QWidget *build_plain_form(const QJsonArray &nodes, bool styled = false);
 
-// Every page of a started window, and every list of it opened, as PNG
-// files in `folder`.
-bool save_page_shots(const QString &folder);
-
 // The child processes: "--child tool" and "--child plain|styled <form.json>".
 int child_main(int argc, char **argv);
 
