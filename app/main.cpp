@@ -21,6 +21,7 @@ void find_translation_files()
 
 int main(int argc, char *argv[])
 {
+    prepare_screen_scaling();
     QApplication app(argc, argv);
     init_platform(app);
     find_translation_files();

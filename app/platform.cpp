@@ -60,6 +60,12 @@ void route_termination_signals(QApplication &app)
 } // namespace
 #endif
 
+void prepare_screen_scaling()
+{
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+}
+
 void init_platform(QApplication &app)
 {
     init_resources();

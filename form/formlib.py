@@ -15,6 +15,10 @@ function per module.
 
 IMG = ':/debug/image/debug/images/'
 
+# The interface lists of the server and CSD pages and of the client dialogs:
+# room for "RS485+RS232" beside the arrow.
+INTERFACE_LIST_WIDTH = 138
+
 
 def url(name):
     """Style-sheet url of one of our images."""

@@ -120,6 +120,9 @@ def port_widgets(port):
             continue
         _, cls, (x, y), size232, size485, kind = ROWS[key]
         w, h = size232 if port == '232' else size485
+        if kind in ('caption', 'label') and h == 16:
+            # 16 px cut the descenders of the 13-pt captions: 20, same middle
+            y, h = y - 2, 20
         name = row_name(key, port)
         props = {}
         if kind == 'heading':
@@ -178,7 +181,7 @@ WIDGETS += port_widgets('485')
 WIDGETS += [
     W('QGroupBox', 'groupBox_parallel_mode', 'page_com', (383, 576, 355, 113), flat=True, style=PANEL_WHITE),
     switch('checkBox_parallel_mode', 'groupBox_parallel_mode', (286, 44, 34, 24), False),
-    W('QLabel', 'label_parallel_mode', 'groupBox_parallel_mode', (32, 48, 227, 16), style=CAPTION_DARK_13),
+    W('QLabel', 'label_parallel_mode', 'groupBox_parallel_mode', (32, 46, 227, 20), style=CAPTION_DARK_13),
 ]
 WIDGETS += port_widgets('232')
 

@@ -2,7 +2,7 @@
 
 The interface list exists twice in a two-page stack (page 0 for separate
 ports, page 1 for parallel mode); only the first list's index is a setting."""
-from formlib import W, T, tip_doc
+from formlib import W, T, tip_doc, INTERFACE_LIST_WIDTH
 from styles import (PANEL_WHITE, HEADING_GREY_14, LABEL_13_DISABLED, COMBO_GREY_13, TOGGLE_SWITCH,
                     TOGGLE_SWITCH_LOCKED, TOOLTIP_WHITE, own)
 
@@ -27,7 +27,7 @@ PHONE_GROUPS = [str(n) for n in range(1, 15)]   # index k is phone group k + 1
 def interface_page(page, combo, combo_style):
     return [
         W('QWidget', page, None, style=TOOLTIP_WHITE, add_to=('stackedWidget_csd_interfaces', 'addWidget')),
-        W('QComboBox', combo, page, (7, 0, 133, 24), cursor='WhatsThisCursor', focus='NoFocus',
+        W('QComboBox', combo, page, (7, 0, INTERFACE_LIST_WIDTH, 24), cursor='WhatsThisCursor', focus='NoFocus',
           style=combo_style),
     ]
 
@@ -36,11 +36,12 @@ WIDGETS = [
     W('QWidget', 'page_csd', None, add_to=('stackedWidget_settings', 'addWidget')),
     W('QGroupBox', G, 'page_csd', (17, 21, 721, 668), flat=True, style=PANEL_WHITE),
     W('QComboBox', 'comboBox_phone_number_csd', G, (602, 102, 68, 24), focus='NoFocus', style=''),
-    W('QComboBox', 'comboBox_csd_protocol_type', G, (452, 172, 217, 24), focus='NoFocus', style=''),
+    # wide enough for "14400 bps (V.110 or X.31)"
+    W('QComboBox', 'comboBox_csd_protocol_type', G, (452, 172, 220, 24), focus='NoFocus', style=''),
     switch('checkBox_csd_enable', (372, 28, 34, 24), True, TOGGLE_SWITCH),
     W('QLabel', 'label_csd_protocol_type', G, (326, 174, 125, 21),
       style=own(LABEL_13_DISABLED, 'label_csd_protocol_type', 'QLabel')),
-    W('QLabel', 'label_csd_interface', G, (52, 172, 91, 21),
+    W('QLabel', 'label_csd_interface', G, (52, 172, 95, 21),
       style=own(LABEL_13_DISABLED, 'label_csd_interface', 'QLabel')),
     W('QLabel', 'label_phone_number_csd', G, (326, 102, 141, 21), style=LABEL_13_DISABLED),
     W('QLabel', 'label_id_settings_main_2', G, (292, 24, 65, 31), style=HEADING_GREY_14, align='AlignCenter'),

@@ -97,9 +97,10 @@ WIDGETS = [
     W('QCustomPlot', 'customPlot', 'groupBox_csq_plot', (7, 67, 435, 179),
       style='background-color: rgb(85, 170, 255);'),
     # white covers over the top and bottom tick labels, wide enough for the
-    # Liberation Sans digits that stand in for Arial
+    # Liberation Sans digits that stand in for Arial; the bottom one stops
+    # short of the time axis's first label, which stands below its corner
     W('QWidget', 'widget_2', 'customPlot', (14, 8, 35, 17), style=PANEL_WHITE),
-    W('QWidget', 'widget_3', 'customPlot', (14, 130, 35, 17), style=PANEL_WHITE),
+    W('QWidget', 'widget_3', 'customPlot', (14, 130, 33, 17), style=PANEL_WHITE),
     W('QLabel', 'label_current_csq', 'groupBox_csq_plot', (166, 42, 65, 21),
       style='font: 13pt "Arial";', align=LEFT),
     W('QPushButton', 'pushButton_enable_csq_plot', 'groupBox_csq_plot', (242, 12, 34, 24),

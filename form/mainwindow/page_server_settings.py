@@ -1,5 +1,5 @@
 """Settings page 2: the five connections and the modem's server side."""
-from formlib import W, T, url, tip_short
+from formlib import W, T, url, tip_short, INTERFACE_LIST_WIDTH
 from styles import (PANEL_WHITE, HEADING_GREY_14_TOOLTIP, LABEL_13_DISABLED_TOOLTIP, FLAT_IMAGE_BUTTON,
                     TOOLTIP_WHITE, COMBO_GREY_13, LINE_EDIT_GREY_13, TOOLTIP_DARK_10, spin_grey_13)
 
@@ -33,7 +33,7 @@ def label(name, geo, **props):
 def interface_page(page, combo):
     return [
         W('QWidget', page, None, style=TOOLTIP_WHITE, add_to=('stackedWidget_interfaces_server', 'addWidget')),
-        W('QComboBox', combo, page, (7, 0, 133, 24), style=COMBO_GREY_13, cursor='WhatsThisCursor',
+        W('QComboBox', combo, page, (7, 0, INTERFACE_LIST_WIDTH, 24), style=COMBO_GREY_13, cursor='WhatsThisCursor',
           focus='NoFocus'),
     ]
 

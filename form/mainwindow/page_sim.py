@@ -82,7 +82,7 @@ WIDGETS += [
     W('QSpinBox', 'spinBox_sim_change_interval', WORK, (650, 74, 51, 22),
       style=spin('spinBox_sim_change_interval'), frame=False, align='AlignCenter', max=255, value=10),
     W('QLabel', 'label_change_sim_on_gpio', WORK, (380, 244, 233, 21), style=LABEL_13_TOOLTIP, **HINT),
-    W('QComboBox', 'comboBox_change_sim_on_gpio', WORK, (625, 241, 74, 24), style=COMBO_GREY_13,
+    W('QComboBox', 'comboBox_change_sim_on_gpio', WORK, (625, 241, 76, 24), style=COMBO_GREY_13,
       focus='NoFocus'),
     W('QLabel', 'label_main_sim', WORK, (86, 70, 179, 21),
       style='QLabel{\nfont: 13.5pt "Arial";\ncolor: rgb(80, 82, 82);\n}\n' + TOOLTIP_DARK_10,

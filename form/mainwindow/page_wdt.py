@@ -11,7 +11,7 @@ WIDGETS = [
     W('QWidget', 'page_wdt', None, add_to=('stackedWidget_settings', 'addWidget')),
     W('QGroupBox', G, 'page_wdt', (17, 21, 721, 668), flat=True, style=PANEL_WHITE),
     W('QComboBox', 'comboBox_phone_group_reboot', G, (382, 170, 61, 24), focus='NoFocus', style=''),
-    W('QLabel', 'label_phone_group_reboot', G, (78, 170, 271, 21), align=RIGHT, style=LABEL_13_DISABLED),
+    W('QLabel', 'label_phone_group_reboot', G, (76, 170, 273, 21), align=RIGHT, style=LABEL_13_DISABLED),
     W('QLabel', 'label_wdt', G, (221, 24, 271, 31), align='AlignCenter', style=HEADING_GREY_14),
     W('QLabel', 'label_wdt_interval', G, (72, 98, 277, 21), align=RIGHT, style=LABEL_13_DISABLED),
     W('QSpinBox', 'lineEdit_wdt_interval', G, (382, 96, 61, 26), frame=False, min=0, max=125, value=24,

@@ -104,7 +104,7 @@ WIDGETS = [
       align='AlignCenter'),
     password_switch(4), password_switch(5), password_switch(2), password_field(3), password_switch(1),
     password_field(5), password_switch(3),
-    W('QLabel', 'label_password_identifier', 'page_password', (282, 24, 71, 21), style=LABEL, align='AlignCenter'),
+    W('QLabel', 'label_password_identifier', 'page_password', (280, 24, 75, 21), style=LABEL, align='AlignCenter'),
     password_line(1), password_line(4), password_line(5),
 ] + interface(1) + [
     W('QComboBox', 'comboBox_server_identifier', 'access_settings', (136, 88, 301, 23), style='', enabled=True,

@@ -118,7 +118,8 @@ WIDGETS += page_widgets('add', [
     'lineEdit_apn_add', 'lineEdit_user_add', 'line_22', 'label_device_dns1_add', 'label_device_operator_add',
     'lineEdit_operator_add', 'line_23', 'line_24', 'label_device_password_add', 'label_device_dns2_add',
     'line_25', 'label_device_apn_add', 'label_device_user_add', 'line_26'], {
-    'toolButton_operator_add': [W('QToolButton', 'toolButton_operator_add', 'add', (210, 536, 121, 16),
+    # 22 px, same middle: the legs of the Russian "Д" reach below 16
+    'toolButton_operator_add': [W('QToolButton', 'toolButton_operator_add', 'add', (210, 533, 121, 22),
                                   layoutDirection='LeftToRight', **TEXT_BUTTON_PROPS)],
     'label_headline': ADD_STRIP[0:1],
     'label_headline_2': ADD_STRIP[1:2],
@@ -135,7 +136,7 @@ WIDGETS += page_widgets('edit', [
     'label_headline_3': EDIT_STRIP[0:1],
     'label_headline_4': EDIT_STRIP[1:2],
     'toolButton_close_window_2': EDIT_STRIP[2:3],
-    'toolButton_operator_delete': [W('QToolButton', 'toolButton_operator_delete', 'edit', (230, 536, 113, 16),
+    'toolButton_operator_delete': [W('QToolButton', 'toolButton_operator_delete', 'edit', (230, 533, 113, 22),
                                      **TEXT_BUTTON_PROPS)],
     'toolButton_operator_save': [W('QToolButton', 'toolButton_operator_save', 'edit', (116, 536, 129, 16),
                                    enabled=True, **TEXT_BUTTON_PROPS)],

@@ -1,5 +1,5 @@
 """Widgets and texts of the client connection settings dialog, in creation order."""
-from formlib import W, R, T, url, tip_short
+from formlib import W, R, T, url, tip_short, INTERFACE_LIST_WIDTH
 
 TOOLTIP_10 = 'QToolTip{\ncolor: rgb(51, 51, 51);\nfont: 10pt "Arial";\n}'
 CONTEXT_MENU_GREY = (
@@ -86,9 +86,9 @@ WIDGETS = [
     W('QComboBox', 'comboBox_client_protocol', BOX, (404, 252, 151, 24), focus='NoFocus', style=''),
     W('QStackedWidget', 'stackedWidget_interfaces_client', BOX, (123, 252, 147, 24)),
     page('page_nonparallel'),
-    W('QComboBox', 'comboBox_client_interface', 'page_nonparallel', (7, 0, 133, 24), **LIST),
+    W('QComboBox', 'comboBox_client_interface', 'page_nonparallel', (7, 0, INTERFACE_LIST_WIDTH, 24), **LIST),
     page('page_parallel'),
-    W('QComboBox', 'comboBox_client_interface_2', 'page_parallel', (7, 0, 133, 24), **LIST),
+    W('QComboBox', 'comboBox_client_interface_2', 'page_parallel', (7, 0, INTERFACE_LIST_WIDTH, 24), **LIST),
     W('QToolButton', 'pushButton_cancel', BOX, (454, 344, 113, 16), style=TEXT_BUTTON, cursor='PointingHandCursor'),
     W('QToolButton', 'pushButton_save', BOX, (340, 344, 129, 16), style=TEXT_BUTTON, cursor='PointingHandCursor'),
     W('QLabel', 'label_headline_client_settings_2', 'client_settings', (0, 0, 575, 64),

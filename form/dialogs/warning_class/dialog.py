@@ -77,7 +77,8 @@ WIDGETS = [
     # page 1: question
     page('page_dialog'),
     body('label_question_text', 'page_dialog'),
-    W('QToolButton', 'pushButton_dialog_yes', 'page_dialog', (190, 232, 47, 16), style=ANSWER_BUTTON, **BUTTON),
+    # 22 px, same middle: the legs of the Russian "Д" reach below 16
+    W('QToolButton', 'pushButton_dialog_yes', 'page_dialog', (190, 229, 47, 22), style=ANSWER_BUTTON, **BUTTON),
     strip('label_dialog_headline', 'page_dialog'),
     W('QToolButton', 'pushButton_dialog_no', 'page_dialog', (244, 232, 45, 16), style=ANSWER_BUTTON, **BUTTON),
     header('label_dialog_header_text', 'page_dialog', (20, 10, 243, 41)),
@@ -92,7 +93,7 @@ WIDGETS = [
     W('QToolButton', 'pushButton_dialog_2_no', 'page_dialog_2', (164, 232, 129, 16), style=ANSWER_BUTTON_RIGHT,
       layoutDirection='LeftToRight', **BUTTON),
     strip('label_dialog_headline_2', 'page_dialog_2'),
-    W('QToolButton', 'pushButton_dialog_2_yes', 'page_dialog_2', (118, 232, 47, 16), style=ANSWER_BUTTON,
+    W('QToolButton', 'pushButton_dialog_2_yes', 'page_dialog_2', (118, 229, 47, 22), style=ANSWER_BUTTON,
       **BUTTON),
     body('label_question_2_text', 'page_dialog_2'),
     header('label_dialog_2_header_text', 'page_dialog_2', (20, 10, 243, 41)),
