@@ -17,6 +17,7 @@
 #include "bench_shots.h"
 #include "bench_startup.h"
 #include "mainwindow.h"
+#include "platform.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -67,6 +68,9 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_LOGGING_RULES"))
         qputenv("QT_LOGGING_RULES", "*.debug=false;*.warning=false");
 
+    // Shots show the window at the screen's scale, as main() starts it.
+    if (!shots_to.isEmpty())
+        prepare_screen_scaling();
     QApplication app(argc, argv);
     Q_INIT_RESOURCE(images);
     if (!shots_to.isEmpty()) {
