@@ -77,39 +77,37 @@ QComboBox *case_list(MainWindow &w, const list_case &c)
     return c.list ? list_named(w, QLatin1String(c.list)) : shown_list(w, QLatin1String(c.key));
 }
 
-void add_rows(bool files_only)
-{
-    QTest::addColumn<QString>("key");
-    QTest::addColumn<QString>("value");
-    QTest::addColumn<int>("row");
-    for (int i = 0; i < cases().size(); ++i) {
-        const list_case &c = cases().at(i);
-        if (files_only && !c.in_files)
-            continue;
-        QTest::newRow(c.key) << QString::fromLatin1(c.key) << QString::fromLatin1(c.value) << i;
-    }
-}
-
 } // namespace
 
 class tst_kept_list_values : public QObject
 {
     Q_OBJECT
 
-    // What the window sends and saves for the key is the value it was
-    // given, while the list shows no item.
-    static void check_kept(section_rig &rig, const list_case &c, const QString &value, const char *when)
+    // The keys whose list shows an item, or whose value sent or saved is
+    // not the one given; one line each. All keys go through one window at
+    // once: each stands in a list of its own.
+    static QStringList not_kept(section_rig &rig, bool files_only, const char *when)
     {
-        const QString key = QLatin1String(c.key);
-        QComboBox *list = case_list(*rig.w, c);
-        QVERIFY(list);
-        QVERIFY2(list->currentIndex() == -1, qPrintable(QStringLiteral("%1: %2 shows item %3")
-                                                            .arg(when, list->objectName())
-                                                            .arg(list->currentIndex())));
-        if (c.in_files)
-            QCOMPARE(section_rig::records(rig.save()).value(key), value);
-        if (rig.sim->plugged() && rig.w->logged_in)
-            QCOMPARE(rig.write().value(key), value);
+        QStringList out;
+        const QMap<QString, QString> saved = section_rig::records(rig.save());
+        const bool online = rig.sim->plugged() && rig.w->logged_in;
+        const QMap<QString, QString> sent = online ? rig.write() : QMap<QString, QString>();
+        for (const list_case &c : cases()) {
+            if (files_only && !c.in_files)
+                continue;
+            const QString key = QLatin1String(c.key);
+            const QString value = QLatin1String(c.value);
+            QComboBox *list = case_list(*rig.w, c);
+            if (!list || list->currentIndex() != -1)
+                out << QStringLiteral("%1 %2: %3 shows item %4")
+                           .arg(when, key, list ? list->objectName() : QStringLiteral("no list"))
+                           .arg(list ? list->currentIndex() : 0);
+            if (c.in_files && saved.value(key) != value)
+                out << QStringLiteral("%1 %2: saved as \"%3\"").arg(when, key, saved.value(key));
+            if (online && sent.value(key) != value)
+                out << QStringLiteral("%1 %2: sent as \"%3\"").arg(when, key, sent.value(key));
+        }
+        return out;
     }
 
     static void switch_language_twice(section_rig &rig)
@@ -124,63 +122,57 @@ class tst_kept_list_values : public QObject
 private slots:
     void initTestCase() { Q_INIT_RESOURCE(images); }
 
-    void from_the_modem_data() { add_rows(false); }
-
     void from_the_modem()
     {
-        QFETCH(QString, key);
-        QFETCH(QString, value);
-        QFETCH(int, row);
-        const list_case &c = cases().at(row);
         section_rig rig;
         add_catalogues(rig);
         QVERIFY(rig.connect());
-        rig.sim->set_value(key.toLatin1(), value.toLatin1());
+        for (const list_case &c : cases())
+            rig.sim->set_value(c.key, c.value);
         QVERIFY(rig.read());
-        QVERIFY(rig.w->ui->textEdit_logs->toPlainText().contains(
-            QStringLiteral("Value of at$%1 ").arg(key)));
+        const QString log = rig.w->ui->textEdit_logs->toPlainText();
+        for (const list_case &c : cases())
+            QVERIFY2(log.contains(QStringLiteral("Value of at$%1 ").arg(QLatin1String(c.key))), c.key);
 
-        check_kept(rig, c, value, "after the read");
-        if (QTest::currentTestFailed())
-            return;
-        // The write put it back unchanged.
-        QCOMPARE(rig.sim->value(key.toLatin1()), value.toLatin1());
+        QStringList wrong = not_kept(rig, false, "after the read");
+        // The write put each back unchanged.
+        for (const list_case &c : cases())
+            if (rig.sim->value(c.key) != QByteArray(c.value))
+                wrong << QStringLiteral("the modem holds %1=%2").arg(QLatin1String(c.key),
+                                                                    QString::fromLatin1(rig.sim->value(c.key)));
         switch_language_twice(rig);
-        check_kept(rig, c, value, "after a language switch");
-        if (QTest::currentTestFailed())
-            return;
+        wrong += not_kept(rig, false, "after a language switch");
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join('\n')));
 
         // Once an item is chosen, that item is what goes out.
-        QComboBox *list = case_list(*rig.w, c);
-        const int pick = list->count() - 1;
-        list->setCurrentIndex(pick);
-        QVERIFY(rig.write().value(key) != value);
+        for (const list_case &c : cases()) {
+            QComboBox *list = case_list(*rig.w, c);
+            list->setCurrentIndex(list->count() - 1);
+        }
+        const QMap<QString, QString> sent = rig.write();
+        for (const list_case &c : cases())
+            QVERIFY2(sent.value(QLatin1String(c.key)) != QLatin1String(c.value), c.key);
     }
-
-    void from_a_file_data() { add_rows(true); }
 
     void from_a_file()
     {
-        QFETCH(QString, key);
-        QFETCH(QString, value);
-        QFETCH(int, row);
-        const list_case &c = cases().at(row);
         section_rig rig;
         add_catalogues(rig);
         rig.offline();
-        QVERIFY(rig.write_file(section_rig::framed_file({QStringLiteral("at$%1=%2").arg(key, value)})));
+        QStringList records;
+        for (const list_case &c : cases())
+            if (c.in_files)
+                records << QStringLiteral("at$%1=%2").arg(QLatin1String(c.key), QLatin1String(c.value));
+        QVERIFY(rig.write_file(section_rig::framed_file(records)));
         QVERIFY(rig.open());
 
-        check_kept(rig, c, value, "after the file");
-        if (QTest::currentTestFailed())
-            return;
+        QStringList wrong = not_kept(rig, true, "after the file");
         switch_language_twice(rig);
-        check_kept(rig, c, value, "after a language switch");
-        if (QTest::currentTestFailed())
-            return;
-        // A file saved and opened again keeps it too.
+        wrong += not_kept(rig, true, "after a language switch");
+        // A file saved and opened again keeps them too.
         QVERIFY(rig.open());
-        check_kept(rig, c, value, "after the saved file");
+        wrong += not_kept(rig, true, "after the saved file");
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join('\n')));
     }
 };
 
