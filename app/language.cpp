@@ -237,7 +237,9 @@ void MainWindow::retranslate_all()
         }
         auto *box = qobject_cast<QComboBox *>(w);
         const int index = indexes.value(f.name, -1);
-        if (!box || index < 0 || index >= box->count())
+        // A list that showed no item shows none again: it may keep a value
+        // no item names, which must not turn into the first item.
+        if (!box || index < -1 || index >= box->count())
             continue;
         const bool in_use = f.decider.isEmpty() || f.when.contains(indexes.value(f.decider, -1));
         const QSignalBlocker quiet_unless_in_use(in_use ? nullptr : box);

@@ -57,7 +57,6 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     ui->setupUi(this);
     setup_connect_control_page();
     setup_id_protocol_page();
-    setup_com_page();
     connect_change_handlers();
     qApp->installEventFilter(this);
     setWindowFlags(Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);

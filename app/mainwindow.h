@@ -514,8 +514,6 @@ public slots:
 
     // ---- COM ports (sections/ports.cpp, behaviour/ports.cpp) ----
 public:
-    // Keeps the two CSD interface lists in step (construction).
-    void setup_com_page();
     QString form_ports_commands();
     void apply_com_settings();
 public slots:

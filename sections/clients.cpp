@@ -91,11 +91,8 @@ const bool snapshot_registered = [] {
 
 void MainWindow::query_client_settings()
 {
-    // Every connection goes off first; the appliers switch on again what
-    // the modem reports. A click, so the connection's reaction runs.
-    for (QPushButton *connection : ui->checkBox_connections_connection)
-        if (connection->isChecked())
-            connection->click();
+    // The connections stay as they are until the applier switches them
+    // from the answers: a read that stops half-way must not change them.
     for (int client = 1; client <= 5; ++client) {
         query_client_address(QStringLiteral("main"), client);
         query_client_address(QStringLiteral("reserve"), client);
@@ -159,6 +156,12 @@ QString MainWindow::form_clients_commands()
 
 void MainWindow::apply_client_settings()
 {
+    // Every connection goes off first; the modes below and the server
+    // applier after them switch on again what the values name. A click, so
+    // the connection's reaction runs and takes it off the server count.
+    for (QPushButton *connection : ui->checkBox_connections_connection)
+        if (connection->isChecked())
+            connection->click();
     for (int client = 1; client <= 5; ++client) {
         apply_client_address(client, false);
         apply_client_address(client, true);

@@ -44,10 +44,10 @@ constexpr int host_command_suffix = 2;
 // G,I: G 0 when no SMS is sent, else the phone group 1 to 14; I minutes.
 QString err_sms_value(MainWindow &w)
 {
-    const int group = w.ui->checkBox_disconnect_interval_send_sms->isChecked()
-        ? w.ui->comboBox_phone_disconnect_interval_send_sms->currentIndex() + 1
-        : 0;
-    return QString::number(group) + QLatin1Char(',')
+    const QString group = w.ui->checkBox_disconnect_interval_send_sms->isChecked()
+        ? list_value(w.ui->comboBox_phone_disconnect_interval_send_sms, 1)
+        : QStringLiteral("0");
+    return group + QLatin1Char(',')
         + QString::number(w.ui->spinBox_disconnect_interval_send_sms->value());
 }
 
@@ -63,7 +63,7 @@ void apply_err_sms(MainWindow &w, const QString &value)
         set_switch(ui->checkBox_disconnect_interval_send_sms, true);
         const int comma = value.indexOf(QLatin1Char(','));
         set_list_index(w, ui->comboBox_phone_disconnect_interval_send_sms,
-                       settings_values::number(before_comma(value)) - 1, key);
+                       settings_values::number(before_comma(value)) - 1, key, before_comma(value));
         interval_from = comma < 0 ? value.size() : comma + 1;
     }
     const QString interval = settings_values::up_to_cr(value.mid(interval_from));

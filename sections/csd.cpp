@@ -2,6 +2,7 @@
 // at$csd_ptcl and at$csd_intf.
 #include "mainwindow.h"
 
+#include "interface_lists.h"
 #include "plain_keys.h"
 #include "settings_sections.h"
 #include "settings_values.h"
@@ -16,9 +17,14 @@ const plain_table &csd_keys()
 {
     static const plain_table keys{
         {"csd_ptcl", plain_kind::index, UI_WIDGET(comboBox_csd_protocol_type), "csd_protocol"},
-        {"csd_intf", plain_kind::index, UI_WIDGET(comboBox_csd_interface), "csd_interface"},
     };
     return keys;
+}
+
+// at$csd_intf: the interface the CSD page shows (interface_lists.h).
+QString csd_intf_value(MainWindow &w)
+{
+    return interface_value(w, csd_interface_lists(w));
 }
 
 // "0" off, "15" any caller, else the phone group 1 to 14.
@@ -28,7 +34,7 @@ QString csd_set_value(MainWindow &w)
         return QStringLiteral("0");
     if (w.ui->checkBox_phone_number_any->isChecked())
         return QStringLiteral("15");
-    return QString::number(w.ui->comboBox_phone_number_csd->currentIndex() + 1);
+    return list_value(w.ui->comboBox_phone_number_csd, 1);
 }
 
 bool csd_on(MainWindow &w) { return w.ui->checkBox_csd_enable->isChecked(); }
@@ -46,6 +52,9 @@ const bool snapshot_registered = [] {
     };
     for (snapshot_entry &e : plain_snapshot_items(csd_keys()))
         items.push_back(e.when(csd_on));
+    // The single-port list, whichever list the page shows.
+    items.push_back(
+        snapshot_index("csd_interface", [](MainWindow &w) { return w.ui->comboBox_csd_interface; }).when(csd_on));
     return register_snapshot_entries(snapshot_page::phone_numbers_csd, 1, std::move(items));
 }();
 
@@ -61,11 +70,13 @@ void MainWindow::write_csd_settings()
 {
     send_set_command(QStringLiteral("csd_set"), csd_set_value(*this));
     send_plain_keys(*this, csd_keys());
+    send_set_command(QStringLiteral("csd_intf"), csd_intf_value(*this));
 }
 
 QString MainWindow::form_csd_commands()
 {
-    return key_record(*this, QStringLiteral("csd_set"), csd_set_value(*this)) + plain_records(*this, csd_keys());
+    return key_record(*this, QStringLiteral("csd_set"), csd_set_value(*this)) + plain_records(*this, csd_keys())
+        + key_record(*this, QStringLiteral("csd_intf"), csd_intf_value(*this));
 }
 
 void MainWindow::apply_csd_settings()
@@ -80,7 +91,11 @@ void MainWindow::apply_csd_settings()
         // An empty or odd value still switches CSD on, with no group chosen.
         set_switch(ui->checkBox_csd_enable, true);
         set_switch(ui->checkBox_phone_number_any, false);
-        set_list_index(*this, ui->comboBox_phone_number_csd, settings_values::number(v) - 1, QStringLiteral("csd_set"));
+        set_list_index(*this, ui->comboBox_phone_number_csd, settings_values::number(v) - 1, QStringLiteral("csd_set"),
+                       v);
     }
     apply_plain_keys(*this, csd_keys());
+    const QString intf = key_value(*this, QStringLiteral("csd_intf"));
+    if (!intf.isNull())
+        apply_interface_value(*this, csd_interface_lists(*this), intf, QStringLiteral("csd_intf"));
 }

@@ -46,13 +46,13 @@ gpio_key gpio_set(size_t i)
 {
     return {"gpio_set" + n(i),
             [i](MainWindow &w) {
-                return QString::number(w.ui->comboBox_direction_gpio[i]->currentIndex()) + QLatin1Char(',')
-                    + QString::number(w.ui->comboBox_pull_up_down_gpio[i]->currentIndex());
+                return list_value(w.ui->comboBox_direction_gpio[i]) + QLatin1Char(',')
+                    + list_value(w.ui->comboBox_pull_up_down_gpio[i]);
             },
             [i](MainWindow &w, const QString &v) {
                 const QString key = "gpio_set" + n(i);
-                set_list_index(w, w.ui->comboBox_direction_gpio[i], digit_at(v, 0), key);
-                set_list_index(w, w.ui->comboBox_pull_up_down_gpio[i], digit_at(v, 2), key);
+                set_list_index(w, w.ui->comboBox_direction_gpio[i], digit_at(v, 0), key, v.mid(0, 1));
+                set_list_index(w, w.ui->comboBox_pull_up_down_gpio[i], digit_at(v, 2), key, v.mid(2, 1));
             }};
 }
 
@@ -77,9 +77,9 @@ gpio_key gpio_sms(size_t i)
     return {"gpio_sms" + n(i),
             [i](MainWindow &w) {
                 const QString group = w.ui->checkBox_enable_sms_gpio[i]->isChecked()
-                                          ? QString::number(w.ui->comboBox_phone_number_gpio[i]->currentIndex() + 1)
+                                          ? list_value(w.ui->comboBox_phone_number_gpio[i], 1)
                                           : QStringLiteral("0");
-                return group + QLatin1Char(',') + QString::number(w.ui->comboBox_front_trigger_gpio[i]->currentIndex());
+                return group + QLatin1Char(',') + list_value(w.ui->comboBox_front_trigger_gpio[i]);
             },
             [i](MainWindow &w, const QString &v) {
                 const QString key = "gpio_sms" + n(i);
@@ -87,15 +87,13 @@ gpio_key gpio_sms(size_t i)
                 const QString group = comma < 0 ? v : v.left(comma);
                 if (group != QLatin1String("0")) {
                     apply_sms_switch(w.ui->checkBox_enable_sms_gpio[i], true);
-                    const int index = settings_values::number(group) - 1;
-                    QComboBox *list = w.ui->comboBox_phone_number_gpio[i];
-                    if (index < 0 || index >= list->count())
-                        log_value_note(w, key, v, QStringLiteral("names no phone group"));
-                    list->setCurrentIndex(index < 0 || index >= list->count() ? -1 : index);
+                    set_list_index(w, w.ui->comboBox_phone_number_gpio[i], settings_values::number(group) - 1, key,
+                                   group);
                 } else {
                     apply_sms_switch(w.ui->checkBox_enable_sms_gpio[i], false);
                 }
-                set_list_index(w, w.ui->comboBox_front_trigger_gpio[i], comma < 0 ? 0 : digit_at(v, comma + 1), key);
+                set_list_index(w, w.ui->comboBox_front_trigger_gpio[i], comma < 0 ? 0 : digit_at(v, comma + 1), key,
+                               comma < 0 ? QString() : v.mid(comma + 1, 1));
             }};
 }
 
@@ -104,9 +102,9 @@ gpio_key gpio_out(size_t i)
 {
     return {"gpio_out" + n(i),
             [i](MainWindow &w) {
-                return QString::number(w.ui->comboBox_output_type_gpio[i]->currentIndex()) + QLatin1Char(',')
-                    + QString::number(w.ui->comboBox_status_save_gpio[i]->currentIndex()) + QLatin1Char(',')
-                    + QString::number(w.ui->comboBox_active_level_gpio[i]->currentIndex());
+                return list_value(w.ui->comboBox_output_type_gpio[i]) + QLatin1Char(',')
+                    + list_value(w.ui->comboBox_status_save_gpio[i]) + QLatin1Char(',')
+                    + list_value(w.ui->comboBox_active_level_gpio[i]);
             },
             [i](MainWindow &w, const QString &v) {
                 // Only a "0" at its place chooses the first item.
@@ -323,13 +321,8 @@ void MainWindow::query_gpio_settings()
     }
     for (const char *key : {"gpio_vcc4", "adc_set", "adc_spmv", "adc_spma", "adc_send"})
         query_setting(QLatin1String(key));
-
-    // The answers are applied with every panel folded.
-    for (int number = 1; number <= 4; ++number) {
-        fold_open_gpio_panel(number);
-        if (number < 4)
-            wait_ms(10);
-    }
+    // The panels are folded by the applier, not here: a read that stops
+    // half-way must leave the page as it was.
 }
 
 void MainWindow::write_gpio_settings()

@@ -2,7 +2,6 @@
 
 #include "mainwindow.h"
 #include "settings_codec.h"
-#include "settings_codec.h"
 #include "settings_prompts.h"
 #include "settings_values.h"
 #include "ui_mainwindow.h"
@@ -54,7 +53,7 @@ QString plain_value(MainWindow &w, const plain_key &row)
 {
     switch (row.kind) {
     case plain_kind::index:
-        return QString::number(widget_as<QComboBox>(w, row)->currentIndex());
+        return list_value(widget_as<QComboBox>(w, row));
     case plain_kind::number:
         return QString::number(widget_as<QSpinBox>(w, row)->value());
     case plain_kind::flag:
@@ -88,7 +87,7 @@ void apply_plain_value(MainWindow &w, const plain_key &row, const QString &value
         return;
     switch (row.kind) {
     case plain_kind::index:
-        set_list_index(w, widget_as<QComboBox>(w, row), settings_values::number(value), row.key);
+        set_list_index(w, widget_as<QComboBox>(w, row), settings_values::number(value), row.key, value);
         break;
     case plain_kind::number:
         set_spin_value(w, widget_as<QSpinBox>(w, row), settings_values::number(value), row.key);
@@ -233,11 +232,66 @@ QString before_comma(const QString &value)
     return comma < 0 ? value : value.left(comma);
 }
 
-void set_list_index(MainWindow &w, QComboBox *list, int index, const QString &key)
+namespace {
+
+// The kept value lives on the list itself, as a dynamic property that the
+// list drops as soon as it shows an item again. A language switch refills
+// the lists with their signals blocked and puts the empty choice back, so
+// the value survives it.
+const char *const kept_property = "kept_value";
+const char *const kept_watch_property = "kept_value_watched";
+
+void keep_list_value(QComboBox *list, const QString &value)
+{
+    if (!list->property(kept_watch_property).toBool()) {
+        list->setProperty(kept_watch_property, true);
+        QObject::connect(list, QOverload<int>::of(&QComboBox::currentIndexChanged), list, [list](int index) {
+            if (index >= 0)
+                list->setProperty(kept_property, QVariant());
+        });
+    }
+    list->setCurrentIndex(-1);
+    list->setProperty(kept_property, value.isNull() ? QString(QLatin1String("")) : value);
+}
+
+} // namespace
+
+// Longer than any number a list stands for: such a value is no list value
+// the modem could mean, and it could not go back in a command or a record.
+constexpr int longest_kept_value = 16;
+
+void set_list_index(MainWindow &w, QComboBox *list, int index, const QString &key, const QString &given)
+{
+    if (!list_item_selectable(list, index)) {
+        if (given.size() > longest_kept_value || !raw_text_acceptable(given)) {
+            log_value_note(w, key, given.left(longest_kept_value), QStringLiteral("is not in the list, not applied"));
+            return;
+        }
+        log_value_note(w, key, given, QStringLiteral("is not in the list, kept as it is"));
+        keep_list_value(list, given);
+        return;
+    }
+    list->setCurrentIndex(index);
+    list->setProperty(kept_property, QVariant());
+}
+
+QString kept_list_value(const QComboBox *list)
+{
+    const QVariant kept = list->property(kept_property);
+    return kept.isValid() ? kept.toString() : QString();
+}
+
+QString list_value(const QComboBox *list, int offset)
+{
+    const QString kept = kept_list_value(list);
+    return kept.isNull() ? QString::number(list->currentIndex() + offset) : kept;
+}
+
+bool list_item_selectable(const QComboBox *list, int index)
 {
     if (index < 0 || index >= list->count())
-        log_value_note(w, key, QString::number(index), QStringLiteral("is not in the list"));
-    list->setCurrentIndex(index < 0 || index >= list->count() ? -1 : index);
+        return false;
+    return list->model()->flags(list->model()->index(index, list->modelColumn())).testFlag(Qt::ItemIsEnabled);
 }
 
 void set_spin_value(MainWindow &w, QSpinBox *spin, int value, const QString &key)

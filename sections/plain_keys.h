@@ -101,9 +101,21 @@ void set_switch(QAbstractButton *button, bool on);
 void emit_switch(QAbstractButton *button, bool on);
 // The text before the first ",", all of it when there is none.
 QString before_comma(const QString &value);
-// A list index set directly; outside the list it leaves no item chosen and
-// logs the key and the value.
-void set_list_index(MainWindow &w, QComboBox *list, int index, const QString &key);
+// A list index set directly. An index that names no item the list offers
+// (outside it, or an item its mode excludes) leaves no item chosen, logs
+// the key and the value, and keeps `given`, the value as the modem or the
+// file gave it: list_value sends and saves it unchanged until an item is
+// chosen, so a value the form cannot show is never replaced by another. A
+// value too long or too odd to go back that way (control characters, "%")
+// is logged and not applied.
+void set_list_index(MainWindow &w, QComboBox *list, int index, const QString &key, const QString &given);
+// The value a list stands for: the value it keeps, else its index plus
+// `offset` (1 for the phone-group lists, whose value is the group).
+QString list_value(const QComboBox *list, int offset = 0);
+// The value a list keeps; null while it shows an item or keeps none.
+QString kept_list_value(const QComboBox *list);
+// Whether the list offers item `index` (in range and not disabled).
+bool list_item_selectable(const QComboBox *list, int index);
 // A spin value kept within the widget's range; a value outside it is
 // clamped and logged with the key.
 void set_spin_value(MainWindow &w, QSpinBox *spin, int value, const QString &key);

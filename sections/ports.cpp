@@ -7,6 +7,7 @@
 #include "ui_mainwindow.h"
 
 #include <QComboBox>
+#include <QPair>
 #include <QPushButton>
 
 namespace {
@@ -48,7 +49,7 @@ QString port_set_value(const port_lists &port)
 {
     QStringList fields;
     for (QComboBox *list : port.lists)
-        fields << QString::number(list ? list->currentIndex() : 0);
+        fields << (list ? list_value(list) : QStringLiteral("0"));
     return fields.join(QLatin1Char(','));
 }
 
@@ -63,22 +64,27 @@ QString port_gpo_value(MainWindow &w)
 // The baud index runs up to the first ","; the other fields are single
 // digits found from that comma: one, three, five and seven places after it.
 // A missing comma or position, or a character that is no digit, gives 0.
-std::array<int, 5> port_set_indexes(const QString &value)
+// Each field with its text as it stands in the value.
+std::array<QPair<int, QString>, 5> port_set_fields(const QString &value)
 {
     const int comma = value.indexOf(QLatin1Char(','));
-    std::array<int, 5> out{settings_values::number(before_comma(value)), 0, 0, 0, 0};
+    const QString baud = before_comma(value);
+    std::array<QPair<int, QString>, 5> out{};
+    out[0] = {settings_values::number(baud), baud};
     if (comma >= 0)
-        for (int field = 1; field < 5; ++field)
-            out[field] = settings_values::digit_at(value, comma + 2 * field - 1);
+        for (int field = 1; field < 5; ++field) {
+            const int at = comma + 2 * field - 1;
+            out[field] = {settings_values::digit_at(value, at), value.mid(at, 1)};
+        }
     return out;
 }
 
 void apply_port_set(MainWindow &w, const port_lists &port, const QString &value)
 {
-    const auto indexes = port_set_indexes(value);
+    const auto fields = port_set_fields(value);
     for (int field = 0; field < 5; ++field)
         if (port.lists[field])
-            set_list_index(w, port.lists[field], indexes[field], port.key);
+            set_list_index(w, port.lists[field], fields[field].first, port.key, fields[field].second);
 }
 
 const bool registered = register_settings_section(

@@ -6,6 +6,7 @@
 
 #include "access_settings.h"
 #include "connection_values.h"
+#include "interface_lists.h"
 #include "plain_keys.h"
 #include "settings_sections.h"
 #include "settings_values.h"
@@ -29,11 +30,10 @@ const plain_table &server_keys()
     return keys;
 }
 
-const plain_key &common_interface_key()
+// at$srv_intf0: the interface the server page shows (interface_lists.h).
+QString common_interface_value(MainWindow &w)
 {
-    static const plain_key key{"srv_intf0", plain_kind::index, UI_WIDGET(comboBox_server_interface_all),
-                               "srv_intf0"};
-    return key;
+    return interface_value(w, server_interface_lists(w));
 }
 
 QString line_key(const char *stem, int line)
@@ -48,9 +48,11 @@ const bool registered = register_settings_section(
 // After the client dialogs: port, common interface, phone group, then the
 // access dialog's own keys.
 const bool snapshot_registered = [] {
-    std::vector<snapshot_entry> items = plain_snapshot_items(
-        {plain_row(server_keys(), QStringLiteral("srv_port")), common_interface_key(),
-         plain_row(server_keys(), QStringLiteral("srv_ipsms"))});
+    // The common interface by the single-port list, whichever list the page shows.
+    std::vector<snapshot_entry> items = plain_snapshot_items({plain_row(server_keys(), QStringLiteral("srv_port"))});
+    items.push_back(snapshot_index("srv_intf0", [](MainWindow &w) { return w.ui->comboBox_server_interface_all; }));
+    for (const snapshot_entry &e : plain_snapshot_items({plain_row(server_keys(), QStringLiteral("srv_ipsms"))}))
+        items.push_back(e);
     items.push_back(snapshot_custom(
         [](MainWindow &w, QSettings &s) { w.access_settings_dialog->save_settings(s); },
         [](MainWindow &w, QSettings &s) { return w.access_settings_dialog->settings_changed(s); }));
@@ -95,7 +97,9 @@ void apply_access_settings(MainWindow &w, const QString &count)
         if (a.identifier_index < 0 || a.identifier_index > 2)
             log_value_note(w, QStringLiteral("srv_ident"), identifier, QStringLiteral("is not in the list"));
     }
-    apply_plain(w, common_interface_key());
+    const QString common = key_value(w, QStringLiteral("srv_intf0"));
+    if (!common.isNull())
+        apply_interface_value(w, server_interface_lists(w), common, QStringLiteral("srv_intf0"));
     for (int line = 1; line <= 5; ++line) {
         const QString key = line_key("srv_intf", line);
         const QString v = key_value(w, key);
@@ -153,7 +157,7 @@ void MainWindow::write_server_settings()
     send_plain(*this, plain_row(server_keys(), QStringLiteral("srv_port")));
     send_set_command(QStringLiteral("srv_ident"), QString::number(a.identifier_index));
     send_plain(*this, plain_row(server_keys(), QStringLiteral("srv_ipsms")));
-    send_plain(*this, common_interface_key());
+    send_set_command(QStringLiteral("srv_intf0"), common_interface_value(*this));
     for (int line = 1; line <= 5; ++line) {
         const int i = line - 1;
         send_set_command(line_key("srv_intf", line), QString::number(a.interface_index[i]));

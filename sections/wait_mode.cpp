@@ -113,6 +113,29 @@ group_widgets widgets_of(MainWindow &w, int group)
     return g;
 }
 
+// A call value: the value its list keeps while its switch is on, else the
+// group chosen (or "0").
+QString call_list_value(bool on, const QComboBox *list)
+{
+    const QString kept = kept_list_value(list);
+    return on && !kept.isNull() ? kept : call_value(on, list->currentIndex());
+}
+
+// The six GPIO fields; a list that keeps a value gives that value.
+QString gpio_lists_value(const group_widgets &g)
+{
+    std::array<int, gpio_action_count> indexes{};
+    for (int i = 0; i < gpio_action_count; ++i)
+        indexes[i] = g.gpio[i]->currentIndex();
+    QStringList fields = gpio_value(indexes).split(QLatin1Char(','));
+    for (int i = 0; i < gpio_action_count; ++i) {
+        const QString kept = kept_list_value(g.gpio[i]);
+        if (!kept.isNull())
+            fields[i] = kept;
+    }
+    return fields.join(QLatin1Char(','));
+}
+
 // The 32 keys with their set values, in the order of the set group and of
 // the file's records.
 QList<QPair<QString, QString>> wait_values(MainWindow &w)
@@ -134,20 +157,14 @@ QList<QPair<QString, QString>> wait_values(MainWindow &w)
     }
     for (int x = 0; x < group_count; ++x) {
         const group_widgets g = widgets_of(w, x);
-        out.append({group_key("wait_callup", x),
-                    call_value(g.off_call_switch->isChecked(), g.off_call->currentIndex())});
+        out.append({group_key("wait_callup", x), call_list_value(g.off_call_switch->isChecked(), g.off_call)});
     }
     for (int x = 0; x < group_count; ++x) {
         const group_widgets g = widgets_of(w, x);
-        out.append({group_key("wait_calldn", x),
-                    call_value(g.on_call_switch->isChecked(), g.on_call->currentIndex())});
+        out.append({group_key("wait_calldn", x), call_list_value(g.on_call_switch->isChecked(), g.on_call)});
     }
     for (int x = 0; x < group_count; ++x) {
-        const group_widgets g = widgets_of(w, x);
-        std::array<int, gpio_action_count> indexes{};
-        for (int i = 0; i < gpio_action_count; ++i)
-            indexes[i] = g.gpio[i]->currentIndex();
-        out.append({group_key("wait_gpio_cnt", x), gpio_value(indexes)});
+        out.append({group_key("wait_gpio_cnt", x), gpio_lists_value(widgets_of(w, x))});
     }
     return out;
 }
@@ -180,13 +197,7 @@ void apply_call(MainWindow &w, const QString &key, QPushButton *toggle, QComboBo
         return;
     }
     set_switch(toggle, true);
-    const int index = settings_values::number(t) - 1;
-    if (index < 0 || index >= list->count()) {
-        log_value_note(w, key, v, QStringLiteral("names no phone group, none chosen"));
-        list->setCurrentIndex(-1);
-        return;
-    }
-    list->setCurrentIndex(index);
+    set_list_index(w, list, settings_values::number(t) - 1, key, t);
 }
 
 const bool registered = register_settings_section(
@@ -296,7 +307,7 @@ void MainWindow::apply_wait_settings()
         const group_widgets g = widgets_of(*this, x);
         const auto indexes = gpio_indexes(v);
         for (int i = 0; i < gpio_action_count; ++i)
-            set_list_index(*this, g.gpio[i], indexes[i], key);
+            set_list_index(*this, g.gpio[i], indexes[i], key, v.mid(2 * i, 1));
     }
 }
 

@@ -1,6 +1,7 @@
 // The serial-port section end to end: the simulated modem, a settings
 // file, the applier's odd values, the parallel mode as the user sees it on
 // the COM, connections and CSD pages, and the mark.
+#include "catalogues.h"
 #include "section_rig.h"
 #include "form_values.h"
 
@@ -185,36 +186,106 @@ private slots:
         section_rig rig;
         rig.offline();
         auto *ui = rig.w->ui;
-        // the start state: parallel mode on
+        // the start state: parallel mode on, its list on its one choice
         QVERIFY(ui->checkBox_parallel_mode->isChecked());
         QCOMPARE(ui->stackedWidget_interfaces_server->currentWidget(), ui->page_parallel_7);
         QCOMPARE(ui->stackedWidget_csd_interfaces->currentWidget(), ui->page_parallel_csd);
-        // the CSD list shown names the interface that is sent
-        QCOMPARE(ui->comboBox_csd_interface_2->currentText(), ui->comboBox_csd_interface->currentText());
+        QCOMPARE(ui->comboBox_csd_interface_2->currentText(), QString("RS485+RS232"));
+        QCOMPARE(ui->comboBox_server_interface_all_2->currentText(), QString("RS485+RS232"));
 
         ui->checkBox_parallel_mode->click();
         QCOMPARE(ui->stackedWidget_interfaces_server->currentWidget(), ui->page_nonparallel_7);
         QCOMPARE(ui->stackedWidget_csd_interfaces->currentWidget(), ui->page_nonparallel_csd);
         QCOMPARE(ui->stackedWidget_interfaces_server->currentIndex(), 0);
+
+        // the single-port list names what is saved; the parallel list keeps
+        // its one choice whatever is chosen here
+        for (int index : {1, 0}) {
+            ui->comboBox_csd_interface->setCurrentIndex(index);
+            QCOMPARE(ui->comboBox_csd_interface_2->currentIndex(), 0);
+            QCOMPARE(section_rig::records(rig.save()).value("csd_intf"), QString::number(index));
+        }
         ui->checkBox_parallel_mode->click();
         QCOMPARE(ui->stackedWidget_interfaces_server->currentWidget(), ui->page_parallel_7);
         QCOMPARE(ui->stackedWidget_csd_interfaces->currentWidget(), ui->page_parallel_csd);
+        QCOMPARE(section_rig::records(rig.save()).value("csd_intf"), QString("2"));
+        QCOMPARE(ui->comboBox_csd_interface->currentIndex(), 0);
 
-        // choosing in either CSD list chooses the same interface in the other
-        for (const char *name : {"RS232", "RS485+RS232", "RS485"}) {
-            ui->comboBox_csd_interface_2->setCurrentText(name);
-            QCOMPARE(ui->comboBox_csd_interface->currentText(), QString(name));
-            QCOMPARE(section_rig::records(rig.save()).value("csd_intf"),
-                     QString::number(ui->comboBox_csd_interface->findText(name)));
-        }
-        ui->comboBox_csd_interface->setCurrentIndex(2);
-        QCOMPARE(ui->comboBox_csd_interface_2->currentText(), QString("RS485+RS232"));
-
-        // a value applied to the sent list shows in the parallel one
+        // a value the parallel list does not offer: it shows no item and the
+        // value stays; the single-port list shows it where it offers it
         QVERIFY(rig.write_file(section_rig::framed_file({"at$port_mode=0", "at$csd_intf=1"})));
         QVERIFY(rig.open());
-        QCOMPARE(ui->comboBox_csd_interface_2->currentText(), QString("RS232"));
         QCOMPARE(ui->stackedWidget_csd_interfaces->currentIndex(), 1);
+        QCOMPARE(ui->comboBox_csd_interface_2->currentIndex(), -1);
+        QCOMPARE(ui->comboBox_csd_interface->currentText(), QString("RS232"));
+        QCOMPARE(section_rig::records(rig.save()).value("csd_intf"), QString("1"));
+    }
+
+    void interface_lists_show_what_is_sent_data()
+    {
+        QTest::addColumn<bool>("parallel");
+        QTest::newRow("parallel mode") << true;
+        QTest::newRow("single ports") << false;
+    }
+
+    // The four interface lists after the start, a read, a file and a
+    // language switch: none stands on an item its mode excludes, and the
+    // modem and the file get the interface each page shows.
+    void interface_lists_show_what_is_sent()
+    {
+        QFETCH(bool, parallel);
+        section_rig rig;
+        {
+            const QString built = qEnvironmentVariable("TERVAN_BUILD_APP_DIR");
+            const catalogue_scan scan = scan_catalogues(built);
+            for (const QString &name : {scan.en_name, scan.ru_name})
+                QFile::copy(built + '/' + name, rig.folder->path('/' + name));
+        }
+        QVERIFY(rig.connect());
+        auto *ui = rig.w->ui;
+        const auto check = [&](const char *when) {
+            QVERIFY2(ui->checkBox_parallel_mode->isChecked() == parallel, when);
+            for (QComboBox *list : {ui->comboBox_csd_interface, ui->comboBox_csd_interface_2,
+                                    ui->comboBox_server_interface_all, ui->comboBox_server_interface_all_2}) {
+                const int at = list->currentIndex();
+                const bool offered = at >= 0
+                    && list->model()->flags(list->model()->index(at, 0)).testFlag(Qt::ItemIsEnabled);
+                QVERIFY2(offered, qPrintable(QStringLiteral("%1: %2 at %3").arg(when, list->objectName()).arg(at)));
+            }
+            // the interface a shown list names, as the single-port list numbers them
+            const auto shown = [&](QComboBox *single, QComboBox *both) {
+                return QString::number(single->findText((parallel ? both : single)->currentText()));
+            };
+            const QString csd = shown(ui->comboBox_csd_interface, ui->comboBox_csd_interface_2);
+            const QString server = shown(ui->comboBox_server_interface_all, ui->comboBox_server_interface_all_2);
+            const auto sent = rig.write();
+            QVERIFY2(sent.value("csd_intf") == csd, when);
+            QVERIFY2(sent.value("srv_intf0") == server, when);
+            QVERIFY2(section_rig::records(rig.save()).value("csd_intf") == csd, when);
+        };
+
+        set_on(ui->checkBox_parallel_mode, parallel);
+        check("start");
+
+        // what a modem in that mode holds
+        const QByteArray interface = parallel ? "2" : "1";
+        rig.sim->set_value("port_mode", parallel ? "0" : "1");
+        rig.sim->set_value("csd_intf", interface);
+        rig.sim->set_value("srv_intf0", interface);
+        QVERIFY(rig.read());
+        check("read");
+        QCOMPARE(rig.sim->value("csd_intf"), interface);
+        QCOMPARE(rig.sim->value("srv_intf0"), interface);
+
+        QVERIFY(rig.write_file(section_rig::framed_file(
+            {parallel ? "at$port_mode=0" : "at$port_mode=1", parallel ? "at$csd_intf=2" : "at$csd_intf=0"})));
+        QVERIFY(rig.open());
+        check("file");
+
+        rig.w->on_pushButton_change_language_clicked();
+        check("language switch");
+        rig.w->on_pushButton_change_language_clicked();
+        check("second language switch");
     }
 
     void csd_interface_sent_as_shown()

@@ -26,6 +26,8 @@ private slots:
         section_rig rig;
         QVERIFY(rig.connect());
         fill(*rig.w);
+        // the single-port page, where the common interface RS232 is chosen
+        set_on(rig.w->ui->checkBox_parallel_mode, false);
         QCOMPARE(rig.w->ui->lineEdit_server_clients_enabled->text(), QString("2"));
         const auto sequence = rig.write_sequence();
         const auto sent = section_rig::as_map(sequence);
@@ -162,8 +164,10 @@ private slots:
             QVERIFY2(sent.contains(k), qPrintable(k));
         for (const QString &k : absent)
             QVERIFY2(!sent.contains(k), qPrintable(k));
-        // the common interface comes from the non-parallel list, whatever page shows
-        QCOMPARE(sent.value("srv_intf0"), QString::number(rig.w->ui->comboBox_server_interface_all->currentIndex()));
+        // the common interface is the one the page shows: in parallel mode
+        // (the start state) its one choice, "RS485+RS232"
+        QVERIFY(rig.w->ui->checkBox_parallel_mode->isChecked());
+        QCOMPARE(sent.value("srv_intf0"), QString("2"));
     }
 
     void read_switches_off_exactly_the_connections_that_are_on()

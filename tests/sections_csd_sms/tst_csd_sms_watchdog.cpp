@@ -19,7 +19,8 @@ form_values filled(MainWindow &w)
     form_values v;
     v(ui->checkBox_csd_enable, true)(ui->checkBox_phone_number_any, false)
         (ui->comboBox_phone_number_csd, 13)(ui->comboBox_csd_protocol_type, 7)
-        (ui->comboBox_csd_interface, 2)(ui->lineEdit_wdt_interval, 100)
+        // "RS485+RS232": the parallel mode's one interface
+        (ui->checkBox_parallel_mode, true)(ui->comboBox_csd_interface_2, 0)(ui->lineEdit_wdt_interval, 100)
         (ui->comboBox_phone_group_reboot, 9)(ui->checkBox_sms_add_time, true)
         (ui->checkBox_add_sms_counter, false)(ui->checkBox_add_extention_for_gpio, true)
         (ui->lineEdit_sms_resending_timeout, 42)

@@ -413,9 +413,9 @@ private slots:
             QCOMPARE(ui->checkBox_wait_off_call[5]->isChecked(), e[0] == "1");
             QCOMPARE(ui->comboBox_wait_off_call[5]->isEnabled(), e[0] == "1");
             QCOMPARE(ui->comboBox_wait_off_call[5]->currentIndex(), e[1].toInt());
-            // a later write sends "0" for a list with no group
+            // a list with no group keeps the value as it came for the write
             if (e[1] == "-1")
-                QVERIFY(w.form_wait_commands().contains("at$wait_callup0=0%"));
+                QVERIFY(w.form_wait_commands().contains("at$wait_callup0=" + value + "%"));
         } else if (key == "wait_gpio_cnt2") {
             for (int i = 0; i < 6; ++i)
                 QCOMPARE(gpio_list(w, 1, i)->currentIndex(), e[i].toInt());
