@@ -143,6 +143,9 @@ private slots:
     {
         QFETCH(bool, vanish);
         connect_modem();
+        // As the read button does: no signal poll or search in between.
+        w->csq_timer->stop();
+        w->search_device_timer->stop();
         const QString trigger = "at$clnt_ipp1?";
         connect(sim, &kvl_sim::command_received, sim, [&](const QByteArray &line) {
             if (line != trigger.toUtf8())
