@@ -10,6 +10,8 @@ struct batch_result
     bool not_sent = false;
     // The modem did not accept the service-mode password.
     bool login_refused = false;
+    // A new service-mode password was asked for but left empty: nothing sent.
+    bool new_password_empty = false;
     // Commands whose answer never came (silence, a vanished modem).
     int missing_answers = 0;
     // Commands the modem answered with ERROR, as sent.
@@ -17,7 +19,8 @@ struct batch_result
 
     bool ok() const
     {
-        return !not_sent && !login_refused && missing_answers == 0 && failed_commands.isEmpty();
+        return !not_sent && !login_refused && !new_password_empty && missing_answers == 0
+            && failed_commands.isEmpty();
     }
 };
 

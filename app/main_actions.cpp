@@ -22,6 +22,22 @@ QObject *live_log_source(serial_port *port)
     return port;
 }
 
+// The failed commands named in the message, so nobody has to search the
+// log for them: the first few, each cut to what a line of the dialog shows.
+constexpr int named_commands = 3;
+constexpr int named_command_length = 28;
+
+QString failed_commands_text(const QStringList &commands)
+{
+    QStringList named;
+    for (const QString &c : commands.mid(0, named_commands))
+        named << (c.size() > named_command_length ? c.left(named_command_length - 1) + QChar(0x2026) : c);
+    const int more = commands.size() - named.size();
+    if (more > 0)
+        return MainWindow::tr("Commands failed:\n%1\nand %2 more").arg(named.join(QLatin1Char('\n'))).arg(more);
+    return MainWindow::tr("Commands failed:\n%1").arg(named.join(QLatin1Char('\n')));
+}
+
 // The lines of a failed batch's message, most basic cause first.
 QString failure_text(const batch_result &r, bool write)
 {
@@ -29,12 +45,14 @@ QString failure_text(const batch_result &r, bool write)
     lines << (write ? MainWindow::tr("Settings were not written") : MainWindow::tr("Settings were not read"));
     if (r.not_sent)
         lines << MainWindow::tr("Modem is not connected");
+    if (r.new_password_empty)
+        lines << MainWindow::tr("The new password is empty");
     if (r.login_refused)
         lines << MainWindow::tr("The modem refused the login");
     if (r.missing_answers > 0)
         lines << MainWindow::tr("Answers missing: %1").arg(r.missing_answers);
     if (!r.failed_commands.isEmpty())
-        lines << MainWindow::tr("Commands failed: %1 (see the log)").arg(r.failed_commands.size());
+        lines << failed_commands_text(r.failed_commands);
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -131,6 +149,18 @@ void MainWindow::on_pushButton_read_settings_clicked()
 
 void MainWindow::on_pushButton_write_settings_clicked()
 {
+    if (new_access_password_empty()) {
+        // Refused before anything is sent; the click's toggle of the mark
+        // is undone, nothing else changes.
+        ui->pushButton_write_settings->setChecked(!ui->pushButton_write_settings->isChecked());
+        batch_result refused;
+        refused.new_password_empty = true;
+        overlay->set_shadow_mode(x(), y());
+        overlay->show();
+        warning_dialog->show_message(0, tr("Writing settings"), failure_text(refused, true));
+        overlay->close();
+        return;
+    }
     if (!services().check_operator_profile(*this)) {
         // Nothing was written: undo the click's toggle of the mark and let
         // change tracking say what it should be.

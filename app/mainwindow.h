@@ -258,6 +258,7 @@ public:
     void query_build();
     void show_connection_state(bool is_connected);
     void write_new_access_password();
+    bool new_access_password_empty() const;
 
     // Live log (modem/window/live_log.cpp).
     void append_log(const QString &text);

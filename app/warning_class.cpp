@@ -8,6 +8,9 @@ warning_class::warning_class(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt:
 {
     ui = new Ui_warning_class;
     ui->setupUi(this);
+    design_size = size();
+    info_text_design = ui->label_info_text->geometry();
+    ok_design = ui->pushButton_ok->pos();
     installEventFilter(this);
 }
 
@@ -46,8 +49,19 @@ int warning_class::show_message(int mode, const QString &title, const QString &t
         // the information page keeps what the last message left on it
         break;
     }
+    fit_info_text(ui->stackedWidget_warning->currentIndex() == 0);
     answer = false;
     return exec();
+}
+
+void warning_class::fit_info_text(bool info_page)
+{
+    const int extra = info_page ? qMax(0, ui->label_info_text->sizeHint().height() - info_text_design.height()) : 0;
+    ui->label_info_text->setGeometry(info_text_design.adjusted(0, 0, 0, extra));
+    ui->pushButton_ok->move(ok_design + QPoint(0, extra));
+    const QSize size(design_size.width(), design_size.height() + extra);
+    ui->stackedWidget_warning->resize(size);
+    resize(size);
 }
 
 void warning_class::retranslate()

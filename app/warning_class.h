@@ -29,6 +29,15 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
+private:
+    // A message of more lines than the body was drawn for makes the dialog
+    // taller, so no line is cut off; every other message gets the form's size.
+    void fit_info_text(bool info_page);
+
+    QSize design_size;
+    QRect info_text_design;
+    QPoint ok_design;
+
 private slots:
     void on_pushButton_ok_clicked();
     void on_toolButton_close_info_window_clicked();

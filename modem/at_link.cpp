@@ -40,6 +40,21 @@ QString printable(const QByteArray &command)
 
 } // namespace
 
+answer_timing answer_window(int unanswered_in_a_row)
+{
+    answer_timing t;
+    if (unanswered_in_a_row <= 0) {
+        t.quiet_ms = slow_answer_ms;
+        t.total_ms = slow_answer_ms;
+    }
+    return t;
+}
+
+bool modem_gone(int unanswered_in_a_row)
+{
+    return unanswered_in_a_row >= unanswered_limit;
+}
+
 answer_scanner::answer_scanner(const QByteArray &echo)
     : echo_(echo)
 {

@@ -20,6 +20,16 @@ struct answer_timing
     int line_feed_ms = 100;  // how long the LF after the result line's CR may lag
 };
 
+// The window of one answer. A modem may take seconds over a command, so
+// a reader waits about 8 s for it, as long as a set command was always
+// given. Once a command has gone unanswered the modem may have gone: the
+// next ones get the short window above, and a batch stops after
+// `unanswered_limit` in a row, so a vanished modem costs seconds.
+constexpr int slow_answer_ms = 8000;
+constexpr int unanswered_limit = 3;
+answer_timing answer_window(int unanswered_in_a_row);
+bool modem_gone(int unanswered_in_a_row);
+
 enum class result { none, ok, error };
 
 // Watches the modem's output byte by byte for the result line. Only a whole

@@ -214,6 +214,37 @@ int find_echo_end(const QByteArray &buffer, const QByteArray &key)
 
 } // namespace
 
+namespace {
+
+// The line of the key's own tagged answer ("^WDT_INTV: 24"), searched from
+// `from` to the end of the buffer: an answer that came late may stand
+// behind other commands' echoes, and another key's answer never counts.
+// Returns the index just past the tag's ":", or -1.
+int find_tag_value(const QByteArray &buffer, const QByteArray &name, int from)
+{
+    const int size = buffer.size();
+    int i = from;
+    while (i < size) {
+        int eol = i;
+        while (eol < size && buffer.at(eol) != '\r' && buffer.at(eol) != '\n')
+            ++eol;
+        int t = i;
+        while (t < eol && (buffer.at(t) == ' ' || buffer.at(t) == '\t'))
+            ++t;
+        // The modem tags with "^"; "$" is the command set's own mark.
+        if (t < eol && (buffer.at(t) == '^' || buffer.at(t) == '$')) {
+            const int colon = t + 1 + name.size();
+            if (colon < eol && buffer.at(colon) == ':'
+                && qstrnicmp(buffer.constData() + t + 1, name.constData(), uint(name.size())) == 0)
+                return colon + 1;
+        }
+        i = eol + 1;
+    }
+    return -1;
+}
+
+} // namespace
+
 reply_value find_reply_value(const QByteArray &buffer, const QString &key)
 {
     QByteArray k = key.toLatin1();
@@ -226,46 +257,41 @@ reply_value find_reply_value(const QByteArray &buffer, const QString &key)
     if (pos < 0)
         return {};
 
-    // Walk the key's own answer line by line, up to its result line or the
-    // next command's echo. The value is on the tagged line ("^KEY:value");
-    // without one, the first "name: value" line holds it. Line noise that
-    // happens to hold a ":" must not pass for the value.
+    // The value is taken only from the key's own tagged answer.
+    const QByteArray name = k.left(3).toLower() == "at$" ? k.mid(3) : k;
+    if (!name.isEmpty()) {
+        const int value_at = find_tag_value(buffer, name, pos);
+        if (value_at >= 0) {
+            int eol = value_at;
+            while (eol < buffer.size() && buffer.at(eol) != '\r' && buffer.at(eol) != '\n')
+                ++eol;
+            return {reply_status::found, non_null(QString::fromLatin1(buffer.mid(value_at, eol - value_at)))};
+        }
+    }
+
+    // None: say why, from what followed the echo up to its result line or
+    // the next command's echo.
     const int size = buffer.size();
     int i = pos;
     bool echo_line = true;
     bool answered = false;
-    QByteArray untagged;
-    bool have_untagged = false;
-    const auto settle = [&](reply_status otherwise) -> reply_value {
-        if (have_untagged)
-            return {reply_status::found, non_null(QString::fromLatin1(untagged))};
-        return {otherwise, QString()};
-    };
     for (;;) {
         int eol = i;
         while (eol < size && buffer.at(eol) != '\r' && buffer.at(eol) != '\n')
             ++eol;
-        const QByteArray line = buffer.mid(i, eol - i);
-        const int colon = line.indexOf(':');
         if (!echo_line) {
+            const QByteArray line = buffer.mid(i, eol - i);
             const QByteArray t = line.trimmed();
             if (!t.isEmpty()) {
                 answered = true;
                 if (t == "OK")
-                    return settle(reply_status::no_value);
+                    return {reply_status::no_value, QString()};
+                const int colon = line.indexOf(':');
                 const int error = line.indexOf("ERROR");
                 if (error >= 0 && (colon < 0 || error < colon))
                     return {reply_status::error, QString()};
                 if (t.size() >= 3 && t.left(3).toLower() == "at$")
-                    return settle(reply_status::absent);
-            }
-        }
-        if (colon >= 0) {
-            if (line.trimmed().startsWith('^'))
-                return {reply_status::found, non_null(QString::fromLatin1(line.mid(colon + 1)))};
-            if (!have_untagged) {
-                untagged = line.mid(colon + 1);
-                have_untagged = true;
+                    return {reply_status::absent, QString()};
             }
         }
         echo_line = false;
@@ -273,7 +299,7 @@ reply_value find_reply_value(const QByteArray &buffer, const QString &key)
             break;
         i = eol + 1;
     }
-    return settle(answered ? reply_status::no_value : reply_status::absent);
+    return {answered ? reply_status::no_value : reply_status::absent, QString()};
 }
 
 } // namespace settings_codec

@@ -85,11 +85,14 @@ bool holds_control_character(const QString &value);
 
 // Lookup in collected modem replies. The buffer holds, per query, its echo
 // ("at$csd_set?"), the answer lines and a result line ("OK" or "ERROR").
+// A value comes only from the key's own tagged line ("^CSD_SET:3"), found
+// anywhere after its echo: a late answer may stand behind later echoes, and
+// it never passes for the value of another key.
 enum class reply_status {
-    found,       // a value was found inside the key's own answer
+    found,       // the key's tagged line is there
     absent,      // the key's echo is not in the buffer, or no answer followed it
     error,       // the modem answered the key with ERROR
-    no_value,    // the answer ended without a "key: value" line
+    no_value,    // the answer ended without the key's tagged line
 };
 
 struct reply_value

@@ -29,11 +29,13 @@ QString prog_ini_path() { return app_path(QStringLiteral("/config/prog.ini")); }
 
 QString settings_filter() { return MainWindow::tr("kvl_set") + QStringLiteral(" (*.kvl2);;"); }
 
-// The records of the text last opened, parsed once per text.
+// The records of the text last opened, parsed once per text. The cache
+// starts as the parse of its own first text, so a first file whose text is
+// just as null (an empty file) is still read as what it is.
 const file_index &index_of(const QString &text)
 {
     static QString parsed_text;
-    static file_index index;
+    static file_index index(parsed_text);
     if (!text.isSharedWith(parsed_text)) {
         parsed_text = text;
         index = file_index(text);
@@ -166,8 +168,12 @@ read_result read_into_form(MainWindow &w, const QString &path)
         refusal = MainWindow::tr("The file is too large.");
     } else {
         text = decode_file_bytes(bytes);
-        refusal = problem_text(index_of(text));
-        detail = problem_detail(index_of(text));
+        const file_index &index = index_of(text);
+        refusal = problem_text(index);
+        detail = problem_detail(index);
+        // Only the closing record: every setting would be applied empty.
+        if (refusal.isEmpty() && index.records().isEmpty())
+            refusal = MainWindow::tr("The file holds no settings.");
     }
     if (!refusal.isEmpty()) {
         // Nothing of a damaged file reaches the form.

@@ -2576,8 +2576,22 @@ On all questions you can contact our technical support.</translation>
         <translation>Answers missing: %1</translation>
     </message>
     <message>
-        <source>Commands failed: %1 (see the log)</source>
-        <translation>Commands failed: %1 (see the log)</translation>
+        <source>The new password is empty</source>
+        <translation>The new password is empty</translation>
+    </message>
+    <message>
+        <source>Commands failed:
+%1</source>
+        <translation>Commands failed:
+%1</translation>
+    </message>
+    <message>
+        <source>Commands failed:
+%1
+and %2 more</source>
+        <translation>Commands failed:
+%1
+and %2 more</translation>
     </message>
     <message>
         <source>Writing settings</source>
@@ -2822,6 +2836,10 @@ was found. Do you want to update?</translation>
     <message>
         <source>The file is empty.</source>
         <translation>The file is empty.</translation>
+    </message>
+    <message>
+        <source>The file holds no settings.</source>
+        <translation>The file holds no settings.</translation>
     </message>
     <message>
         <source>Not a settings file.</source>

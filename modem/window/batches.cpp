@@ -129,6 +129,10 @@ batch_result MainWindow::write_settings_to_modem()
         result.not_sent = true;
         return result;
     }
+    if (new_access_password_empty()) {
+        result.new_password_empty = true;
+        return result;
+    }
     QElapsedTimer elapsed;
     elapsed.start();
     ++port_activity_holds;

@@ -38,14 +38,15 @@ void MainWindow::wait_ms(int msec)
 
 namespace {
 
-// A modem that leaves this many answers in a row unanswered during a batch
-// is given up on: the rest of the batch is not sent, so a vanished or
-// silent modem costs seconds, not minutes.
-constexpr int silent_answers_limit = 3;
-
 bool given_up(const MainWindow &w)
 {
     return w.batch_running && w.modem_gone_silent;
+}
+
+// Inside a batch the window shrinks once answers go missing.
+at_link::answer_timing window_for(const MainWindow &w)
+{
+    return at_link::answer_window(w.batch_running ? w.silent_answers_in_a_row : 0);
 }
 
 void note_answer(MainWindow &w, at_link::result outcome, bool refused, const QByteArray &command)
@@ -55,7 +56,7 @@ void note_answer(MainWindow &w, at_link::result outcome, bool refused, const QBy
     if (outcome == at_link::result::none) {
         ++w.answers_missing;
         ++w.silent_answers_in_a_row;
-        if (w.silent_answers_in_a_row >= silent_answers_limit || !w.port->is_open())
+        if (at_link::modem_gone(w.silent_answers_in_a_row) || !w.port->is_open())
             w.modem_gone_silent = true;
         return;
     }
@@ -83,7 +84,7 @@ QString MainWindow::read_answer()
         ++answers_missing;
         return QString();
     }
-    const at_link::answer a = at_link::collect_answer(*port, last_command);
+    const at_link::answer a = at_link::collect_answer(*port, last_command, window_for(*this));
     last_answer.append(a.bytes);
     note_answer(*this, a.outcome, a.outcome == at_link::result::error, last_command);
     return QString::fromUtf8(a.bytes);
@@ -100,7 +101,7 @@ void MainWindow::check_write_answer(const QByteArray &command)
     const int nul = echo.indexOf('\0');
     if (nul >= 0)
         echo.truncate(nul);
-    const at_link::answer a = at_link::collect_answer(*port, echo);
+    const at_link::answer a = at_link::collect_answer(*port, echo, window_for(*this));
     last_answer.append(a.bytes);
     // No result at all is a failure too: silence must not pass for success.
     const bool written = a.echo_seen && a.outcome == at_link::result::ok;

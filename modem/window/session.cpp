@@ -282,6 +282,14 @@ void MainWindow::check_service_password()
     service_mode_dialog->close();
 }
 
+// The switch asks for a new password but none was typed: the modem would
+// refuse the command, and nothing of the write may go out for it.
+bool MainWindow::new_access_password_empty() const
+{
+    return ui->pushButton_change_service_mode_password->isChecked()
+        && ui->lineEdit_service_mode_password->text().isEmpty();
+}
+
 void MainWindow::write_new_access_password()
 {
     const QString text = ui->lineEdit_service_mode_password->text();

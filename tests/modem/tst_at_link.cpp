@@ -56,6 +56,7 @@ private slots:
     void read_answer();
     void silent_modem_does_not_spin();
     void late_answer_does_not_end_the_next_read();
+    void slow_answer_gets_its_window();
     void unsafe_value_is_not_sent();
     void login_and_identity();
     void debug_switch_failure_text();
@@ -200,6 +201,30 @@ void tst_at_link::late_answer_does_not_end_the_next_read()
     const QString second = at_link::read_answer(s.port, last_answer, q2);
     QCOMPARE(second, QString::fromLatin1("\r\n^CSD_SET:0\r\n\r\nOK\r\n" + q2 + "\r\n^WDT_INTV:24\r\n\r\nOK\r\n"));
     QCOMPARE(last_answer, q1 + "\r\n^CSD_SET:0\r\n\r\nOK\r\n" + q2 + "\r\n^WDT_INTV:24\r\n\r\nOK\r\n");
+}
+
+void tst_at_link::slow_answer_gets_its_window()
+{
+    // A modem that has answered so far is given seconds for an answer; once
+    // commands go unanswered the window is short, and a few in a row mean
+    // the modem has gone.
+    sim_link s;
+    QVERIFY(s.start());
+    QVERIFY(s.login());
+    s.sim->options().command_delays_ms.insert("csd_set?", 2500);
+    const QByteArray query = at_link::query_command("csd_set");
+
+    const at_link::answer slow = s.exchange(query, at_link::answer_window(0));
+    QCOMPARE(slow.outcome, at_link::result::ok);
+    QCOMPARE(slow.bytes, query + "\r\n^CSD_SET:0\r\n\r\nOK\r\n");
+
+    const at_link::answer after_a_miss = s.exchange(query, at_link::answer_window(1));
+    QCOMPARE(after_a_miss.outcome, at_link::result::none);
+    QCOMPARE(after_a_miss.bytes, query);
+    QVERIFY(s.read_until("OK\r\n", 5000).endsWith("OK\r\n"));
+
+    QVERIFY(!at_link::modem_gone(at_link::unanswered_limit - 1));
+    QVERIFY(at_link::modem_gone(at_link::unanswered_limit));
 }
 
 void tst_at_link::unsafe_value_is_not_sent()

@@ -192,6 +192,55 @@ private slots:
         QVERIFY(sim->value("tel_nb1").endsWith("79161234567"));
         QCOMPARE(sim->value("sms_text"), QByteArray("0041042F"));
     }
+
+    // A modem that takes 2.5 s over one query and one set command is read
+    // and written in full, and every value lands where it belongs: the
+    // whole form is the same as after a read from a modem that answers at
+    // once, and the modem holds what was written.
+    void slow_answers_are_waited_for()
+    {
+        auto set_values = [this] {
+            sim->set_value("csd_ptcl", "2");
+            sim->set_value("csd_intf", "1");
+            sim->set_value("wdt_intv", "12");
+            sim->set_value("wdt_call", "3");
+            sim->set_value("tel_nb1", "79161234567");
+        };
+        QVERIFY(connect_modem());
+        set_values();
+        QVERIFY(w->read_settings_from_modem().ok());
+        QVERIFY(w->write_settings_file(folder->path("/prompt.kvl2")));
+        const QString prompt = section_rig::file_text(folder->path("/prompt.kvl2"));
+
+        kvl_sim_options o = sim_modems::options();
+        o.command_delays_ms.insert("csd_ptcl?", 2500);
+        o.command_delays_ms.insert("wdt_intv=", 2500);
+        QVERIFY(connect_modem(o));
+        set_values();
+        const batch_result read = w->read_settings_from_modem();
+        QVERIFY2(read.ok(), qPrintable(QString("missing %1, failed %2")
+                                           .arg(read.missing_answers).arg(read.failed_commands.join(' '))));
+        QVERIFY(w->write_settings_file(folder->path("/slow.kvl2")));
+        const auto got = section_rig::record_sequence(section_rig::file_text(folder->path("/slow.kvl2")));
+        const auto want = section_rig::record_sequence(prompt);
+        QCOMPARE(got.size(), want.size());
+        for (int i = 0; i < want.size(); ++i)
+            QCOMPARE(got.at(i).first + "=" + got.at(i).second, want.at(i).first + "=" + want.at(i).second);
+        QCOMPARE(w->ui->lineEdit_wdt_interval->value(), 12);
+        QCOMPARE(w->ui->comboBox_csd_protocol_type->currentIndex(), 2);
+
+        w->ui->lineEdit_wdt_interval->setValue(36);
+        w->ui->comboBox_csd_protocol_type->setCurrentIndex(1);
+        sim->clear_transcript();
+        const batch_result written = w->write_settings_to_modem();
+        QVERIFY2(written.ok(), qPrintable(QString("missing %1, failed %2")
+                                              .arg(written.missing_answers).arg(written.failed_commands.join(' '))));
+        QVERIFY(received(*sim).contains("at$wdt_intv=36"));
+        QCOMPARE(sim->value("wdt_intv"), QByteArray("36"));
+        QCOMPARE(sim->value("csd_ptcl"), QByteArray("1"));
+        QCOMPARE(sim->value("wdt_call"), QByteArray("3"));
+        QCOMPARE(received(*sim).last(), QStringLiteral("at$kvl_dbg=1"));
+    }
 };
 
 QTEST_MAIN(tst_batch_faults)

@@ -6,6 +6,7 @@
 #include "ui_warning_class.h"
 #include "warning_class.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QtTest>
 
@@ -143,6 +144,9 @@ private slots:
     {
         QFETCH(bool, vanish);
         connect_modem();
+        // As the read button does: no signal poll or search in between.
+        w->csq_timer->stop();
+        w->search_device_timer->stop();
         const QString trigger = "at$clnt_ipp1?";
         connect(sim, &kvl_sim::command_received, sim, [&](const QByteArray &line) {
             if (line != trigger.toUtf8())
@@ -296,6 +300,91 @@ private slots:
         QCOMPARE(shown.size(), 1);
         QVERIFY2(shown.at(0).startsWith("Error: Settings were not written\nThe modem refused the login"),
                  qPrintable(shown.at(0)));
+    }
+
+    // The new-password switch on and its field empty: the write is refused
+    // before anything goes to the modem, and the form keeps what it had.
+    void empty_new_password_is_refused_before_sending()
+    {
+        connect_modem();
+        QStringList shown;
+        modal_driver driver([&](QWidget *d) {
+            if (auto *msg = qobject_cast<warning_class *>(d)) {
+                shown << msg->ui->label_info_header_text->text() + ": " + msg->ui->label_info_text->text();
+                msg->ui->pushButton_ok->click();
+            }
+        });
+        w->ui->pushButton_change_service_mode_password->click();
+        QVERIFY(w->ui->pushButton_change_service_mode_password->isChecked());
+        QVERIFY(w->ui->lineEdit_service_mode_password->text().isEmpty());
+        w->search_device_timer->stop();
+        w->ui->pushButton_write_settings->setEnabled(true);  // as the next tick enables it
+
+        for (bool mark : {false, true}) {
+            w->ui->pushButton_write_settings->setChecked(mark);
+            shown.clear();
+            w->ui->pushButton_write_settings->click();
+            QCOMPARE(shown, QStringList("Error: Settings were not written\nThe new password is empty"));
+            QCOMPARE(received(*sim), QStringList());
+            QCOMPARE(w->ui->pushButton_write_settings->isChecked(), mark);
+            QVERIFY(w->ui->pushButton_change_service_mode_password->isChecked());
+            QVERIFY(w->window_movable);
+            QVERIFY(!w->search_device_timer->isActive());
+        }
+        // Called directly, the batch refuses too.
+        const batch_result result = w->write_settings_to_modem();
+        QVERIFY(result.new_password_empty);
+        QVERIFY(!result.ok());
+        QCOMPARE(received(*sim), QStringList());
+        QCOMPARE(sim->password(), QByteArray("8163"));
+    }
+
+    // A failed write names its failed commands in the message: the first
+    // few, cut to a line, then how many more.
+    void failed_write_names_the_failed_commands_data()
+    {
+        QTest::addColumn<QStringList>("refused");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("one") << QStringList{"csd_ptcl"} << "at$csd_ptcl=4";
+        QTest::newRow("three") << QStringList{"sim_rtn", "csd_ptcl", "wdt_intv"}
+                               << "at$sim_rtn=0\nat$csd_ptcl=4\nat$wdt_intv=24";
+        QTest::newRow("five") << QStringList{"sim_rtn", "gpio_set2", "tel_nb3", "csd_ptcl", "wdt_intv"}
+                              << "at$sim_rtn=0\nat$gpio_set2=0,0\nat$tel_nb3=\nand 2 more";
+        QTest::newRow("a long command is cut") << QStringList{"sms_text"}
+                                               << "at$sms_text=" + QString("0041").repeated(4).left(15) + QChar(0x2026);
+    }
+
+    void failed_write_names_the_failed_commands()
+    {
+        QFETCH(QStringList, refused);
+        QFETCH(QString, named);
+        kvl_sim_options o = sim_modems::options();
+        for (const QString &key : refused)
+            o.faults.insert(key.toUtf8(), kvl_fault::error);
+        connect_modem(o);
+        w->ui->lineEdit_sms_text->setText(QString(40, 'A'));
+        QStringList shown;
+        bool fits = false;
+        modal_driver driver([&](QWidget *d) {
+            auto *msg = qobject_cast<warning_class *>(d);
+            if (!msg)
+                return;
+            if (msg->ui->stackedWidget_warning->currentIndex() == 0) {
+                shown << msg->ui->label_info_text->text();
+                // Every line of it is on the dialog, above the OK button.
+                const QLabel *text = msg->ui->label_info_text;
+                const QRect ok = msg->ui->pushButton_ok->geometry();
+                fits = text->height() >= text->sizeHint().height() && ok.top() > text->geometry().bottom()
+                    && msg->height() > ok.bottom();
+                msg->ui->pushButton_ok->click();
+            } else {
+                msg->ui->pushButton_dialog_2_no->click();
+            }
+        });
+        w->on_pushButton_write_settings_clicked();
+        w->search_device_timer->stop();
+        QCOMPARE(shown, QStringList("Settings were not written\nCommands failed:\n" + named));
+        QVERIFY(fits);
     }
 
     void nothing_is_sent_without_a_modem()

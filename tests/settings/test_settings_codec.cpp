@@ -194,6 +194,21 @@ private slots:
             << "at$csd_set=" << reply_status::found << "3";
         QTest::newRow("answer cut before OK still has its value")
             << QByteArray("at$csd_set?\r\r\n$CSD_SET:3") << "at$csd_set=" << reply_status::found << "3";
+        // A late answer that arrives behind the next command's echo.
+        const QByteArray late = "at$csd_ptcl?\rat$wdt_intv?\r\r\n^CSD_PTCL:3\r\n\r\nOK\r\n"
+                                "\r\n^WDT_INTV:24\r\n\r\nOK\r\n";
+        QTest::newRow("a late answer is not the next key's value") << late << "at$wdt_intv=" << reply_status::found << "24";
+        QTest::newRow("a late answer is its own key's value") << late << "at$csd_ptcl=" << reply_status::found << "3";
+        QTest::newRow("another key's answer only")
+            << QByteArray("at$wdt_intv?\r\r\n^CSD_PTCL:3\r\n\r\nOK\r\n") << "at$wdt_intv="
+            << reply_status::no_value << "";
+        QTest::newRow("an untagged line is no value")
+            << QByteArray("at$wdt_intv?\r\r\nwdt: 5\r\n\r\nOK\r\n") << "at$wdt_intv=" << reply_status::no_value << "";
+        QTest::newRow("the tag in another letter case") << QByteArray("at$wdt_intv?\r\r\n^wdt_intv:7\r\nOK\r\n")
+                                                        << "at$wdt_intv=" << reply_status::found << "7";
+        QTest::newRow("a longer key's tag is not the shorter key's")
+            << QByteArray("at$tel_nb1?\rat$tel_nb10?\r\r\n^TEL_NB10:+7999\r\nOK\r\n\r\n^TEL_NB1:+7111\r\nOK\r\n")
+            << "at$tel_nb1=" << reply_status::found << "+7111";
     }
 
     void reply_lookup()

@@ -218,7 +218,7 @@ private slots:
             answer_message(d, true);
         });
         w->on_pushButton_read_settings_clicked();
-        QCOMPARE(message.text, QString("Settings were not read\nAnswers missing: 3\nCommands failed: 2 (see the log)"));
+        QCOMPARE(message.text, QString("Settings were not read\nAnswers missing: 3\nCommands failed:\nat$a=1\nat$b=2"));
         QVERIFY(!finished);  // no snapshot after a failed read
     }
 

@@ -157,11 +157,13 @@ struct section_rig
         }
         return out;
     }
-    // A settings file of the given commands ("at$csd_set=3"), closed.
+    // A settings file of the given commands ("at$csd_set=3"), closed. A
+    // file of no setting at all is refused, so without commands it holds
+    // one record that no section reads: every section's keys are missing.
     static QString framed_file(const QStringList &commands)
     {
         QString out;
-        for (const QString &c : commands)
+        for (const QString &c : commands.isEmpty() ? QStringList(QStringLiteral("at$no_such_setting=0")) : commands)
             out += QString::number(c.size()).rightJustified(4, QLatin1Char('0')) + c + QStringLiteral("%%%OK^^^");
         return out + QStringLiteral("0011at$boot_end%%%OK");
     }

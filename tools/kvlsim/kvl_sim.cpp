@@ -481,8 +481,10 @@ void kvl_sim::handle_line(const QByteArray &line)
 
     const QByteArray answer = fault == kvl_fault::error ? error_answer
         : form == 'a' ? ok_answer : respond(key, form, value);
-    enqueue_answer(line_noise(options_.garbage_bytes) + answer + line_noise(options_.noise_after_answer),
-                   options_.answer_delay_ms);
+    const QByteArray with_form = form == '?' || form == '=' ? key + form : key;
+    const int delay = options_.answer_delay_ms
+        + options_.command_delays_ms.value(with_form, options_.command_delays_ms.value(key));
+    enqueue_answer(line_noise(options_.garbage_bytes) + answer + line_noise(options_.noise_after_answer), delay);
 }
 
 QByteArray kvl_sim::line_noise(int bytes)

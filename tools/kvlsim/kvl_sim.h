@@ -43,6 +43,9 @@ struct kvl_sim_options
     int chunk_size = 0;        // answers leave in chunks of this many bytes
     int chunk_gap_ms = 2;      // pause between the chunks
     int answer_delay_ms = 0;   // pause between the echo and the answer
+    // A further pause for chosen commands: "key?" a query, "key=" a set
+    // command, "key" either (keys in lower case).
+    QHash<QByteArray, int> command_delays_ms;
     int garbage_bytes = 0;     // line noise between the echo and the answer
     int noise_after_answer = 0;  // line noise after the answer, before the next command
     QHash<QByteArray, kvl_fault> faults;

@@ -71,6 +71,7 @@ int main(int argc, char *argv[])
     const QCommandLineOption chunk_opt(QStringLiteral("chunk"), QStringLiteral("Split answers into chunks of n bytes."), QStringLiteral("n"), QStringLiteral("0"));
     const QCommandLineOption gap_opt(QStringLiteral("chunk-gap"), QStringLiteral("Pause between chunks, ms."), QStringLiteral("ms"), QStringLiteral("2"));
     const QCommandLineOption delay_opt(QStringLiteral("delay"), QStringLiteral("Pause between echo and answer, ms."), QStringLiteral("ms"), QStringLiteral("0"));
+    const QCommandLineOption command_delay_opt(QStringLiteral("delay-command"), QStringLiteral("Answer this command ms later: key?:ms (query), key=:ms (set) or key:ms (both); repeatable."), QStringLiteral("command:ms"));
     const QCommandLineOption garbage_opt(QStringLiteral("garbage"), QStringLiteral("Noise bytes before every answer."), QStringLiteral("n"), QStringLiteral("0"));
     const QCommandLineOption fault_opt(QStringLiteral("fault"), QStringLiteral("key=silent|echo-only|no-echo|error|vanish (repeatable)."), QStringLiteral("key=kind"));
     const QCommandLineOption quiet_opt(QStringLiteral("no-unsolicited"), QStringLiteral("No \"GSM: ON\" and operator report after plug-in."));
@@ -85,7 +86,7 @@ int main(int argc, char *argv[])
     const QCommandLineOption vanish_opt(QStringLiteral("vanish-at-block"), QStringLiteral("The device disappears when block n arrives."), QStringLiteral("n"), QStringLiteral("0"));
     const QCommandLineOption stall_opt(QStringLiteral("flash-stall"), QStringLiteral("Send only this many bytes of the log memory, then nothing."), QStringLiteral("bytes"), QStringLiteral("-1"));
     p.addOptions({dir_opt, name_opt, friendly_opt, password_opt, soft_opt, csq_opt, paced_opt,
-                  chunk_opt, gap_opt, delay_opt, garbage_opt, fault_opt, quiet_opt, chatter_opt,
+                  chunk_opt, gap_opt, delay_opt, command_delay_opt, garbage_opt, fault_opt, quiet_opt, chatter_opt,
                   log_opt, checksum_opt, drop_opt, ack_delay_opt, reboot_opt, nak_opt, cancel_opt,
                   vanish_opt, stall_opt});
     p.process(app);
@@ -127,6 +128,16 @@ int main(int argc, char *argv[])
             return 2;
         }
         o.faults.insert(key, fault);
+    }
+    for (const QString &d : p.values(command_delay_opt)) {
+        const int colon = d.lastIndexOf(QLatin1Char(':'));
+        bool ms_ok = false;
+        const int ms = d.mid(colon + 1).toInt(&ms_ok);
+        if (colon <= 0 || !ms_ok || ms < 0) {
+            err << "kvl_sim: bad --delay-command " << d << "\n";
+            return 2;
+        }
+        o.command_delays_ms.insert(d.left(colon).toLatin1().toLower(), ms);
     }
     for (const QString &n : p.values(drop_opt))
         o.drop_ack_blocks.insert(n.toInt());
