@@ -16,7 +16,15 @@
 #include <QTime>
 #include <QTimer>
 
+#include <memory>
+
 namespace {
+
+// Lines the log view keeps; older ones leave it from the top. A line costs
+// the view about 700 bytes, and a read and a write add some 1800 (every
+// answer with its echo and line ends): 3000 hold the last batch or half an
+// hour of signal polls. A recorded log file still gets every line.
+constexpr int log_view_lines = 3000;
 
 // One paragraph of plain text at the end of the view: modem output is
 // never taken for markup. A view at its end follows the new text.
@@ -44,6 +52,26 @@ QList<QPushButton *> fold_buttons(Ui_MainWindow *ui)
 }
 
 } // namespace
+
+void MainWindow::prepare_log_view()
+{
+    QTextDocument *doc = ui->textEdit_logs->document();
+    // A read-only view needs no undo history: it held every line again.
+    doc->setUndoRedoEnabled(false);
+    doc->setMaximumBlockCount(log_view_lines);
+
+    // The view follows its end while it shows it. A large text (the whole
+    // log put back by the language switch) is laid out bit by bit after it
+    // was inserted, and the bar's range grows meanwhile: being at the end is
+    // kept across those changes instead of read off the bar at each line.
+    QScrollBar *bar = ui->textEdit_logs->verticalScrollBar();
+    auto at_end = std::make_shared<bool>(true);
+    connect(bar, &QScrollBar::valueChanged, bar, [bar, at_end](int value) { *at_end = value >= bar->maximum(); });
+    connect(bar, &QScrollBar::rangeChanged, bar, [bar, at_end](int, int maximum) {
+        if (*at_end)
+            bar->setValue(maximum);
+    });
+}
 
 void MainWindow::append_log(const QString &text)
 {
