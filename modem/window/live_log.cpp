@@ -41,6 +41,18 @@ void add_paragraph(QTextEdit *view, const QString &text)
         bar->setValue(bar->maximum());
 }
 
+// A modem on its line sends a few bytes at a time, and every repaint of the
+// view redraws its whole panel with the panel's drop shadow: while data
+// comes in, the view is drawn at most every 50 ms. The text and the scroll
+// position change at once; only the drawing waits.
+void hold_repaints(QTextEdit *view)
+{
+    if (!view->updatesEnabled())
+        return;
+    view->setUpdatesEnabled(false);
+    QTimer::singleShot(50, view, [view] { view->setUpdatesEnabled(true); });
+}
+
 // The fold buttons of the five wait-mode panels and the four GPIO panels.
 QList<QPushButton *> fold_buttons(Ui_MainWindow *ui)
 {
@@ -119,6 +131,7 @@ void MainWindow::read_port_data()
         return;
     const QString stamp = session_text::log_stamp(QTime::currentTime());
     const bool to_file = log_to_file && log_stream.device();
+    hold_repaints(ui->textEdit_logs);
 
     const QStringList segments = session_text::chunk_segments(chunk);
     for (int i = 0; i < segments.size(); ++i) {
