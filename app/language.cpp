@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QHash>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -172,7 +173,10 @@ void MainWindow::on_pushButton_change_language_clicked()
     if (ui->pushButton_enable_csq_plot->isChecked())
         csq_timer->start(3000);
     unpin_window();
-    scroll_logs_to_bottom();
+    // The log at its end, whatever it showed before: from there it follows
+    // new lines again.
+    QScrollBar *bar = ui->textEdit_logs->verticalScrollBar();
+    bar->setValue(bar->maximum());
 }
 
 void MainWindow::retranslate_all()

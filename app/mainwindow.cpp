@@ -55,6 +55,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     setProperty("default_ping_host2", default_ping_host2);
     setProperty("default_protocol_password", default_protocol_password);
     ui->setupUi(this);
+    prepare_log_view();
     setup_connect_control_page();
     setup_id_protocol_page();
     connect_change_handlers();

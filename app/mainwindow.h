@@ -3,6 +3,8 @@
 #ifndef MAINWINDOW_H
 #define MAINWINDOW_H
 
+#include "port_enumeration.h"
+
 #include <QByteArray>
 #include <QMainWindow>
 #include <QPoint>
@@ -263,6 +265,8 @@ public:
     // Live log (modem/window/live_log.cpp).
     void append_log(const QString &text);
     void scroll_logs_to_bottom();
+    // Bounds the log view and makes it follow its end (once, at start-up).
+    void prepare_log_view();
     // Nest: only the outermost pair detaches and re-attaches the live log
     // and stops and restarts the timers; a batch holds them too.
     void suspend_port_activity();
@@ -326,6 +330,9 @@ public:
     int port_activity_holds = 0;
     bool search_tick_running = false;
     bool password_dialog_open = false;
+    // The ports as the device search last listed them (listed again only
+    // when something may have changed).
+    port_survey ports_seen;
 
 private:
     void run_password_loop();

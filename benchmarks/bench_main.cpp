@@ -1,7 +1,7 @@
 // tervan_bench: the tool's speed figures, one line each, every one a ratio
 // of two things measured in the same run (never a bare time).
 //
-//     tervan_bench [--runs N] [--only startup|files|modem]
+//     tervan_bench [--runs N] [--only startup|files|modem|idle]
 //     tervan_bench --dump-form FILE     the plain form's nodes, for profiling
 //     tervan_bench --shots DIR [--lang ru|en]   every page, dialog and list of the
 //                                       started window as PNG, in the language
@@ -58,7 +58,7 @@ int main(int argc, char **argv)
             language = QString::fromLatin1(argv[++i]);
         else {
             std::fprintf(stderr,
-                         "usage: %s [--runs N] [--only startup|files|modem] | --dump-form FILE"
+                         "usage: %s [--runs N] [--only startup|files|modem|idle] | --dump-form FILE"
                          " | --shots DIR [--lang ru|en]\n",
                          argv[0]);
             return 2;
@@ -125,6 +125,11 @@ int main(int argc, char **argv)
         }
         show(modem);
         show({bench::firmware_figure(runs)});
+    }
+    // A tool left running: it stays small and idle.
+    if (want("idle")) {
+        show({bench::memory_figure()});
+        show(bench::idle_figures());
     }
 
     bool all_met = true;

@@ -14,9 +14,12 @@
 #include "ui_mainwindow.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QThread>
 #include <QTimer>
 #include <cstdio>
+#include <functional>
+#include <malloc.h>
 #include <memory>
 
 namespace bench {
@@ -55,16 +58,18 @@ public:
         double at_ms = 0;        // when it arrived
     };
 
-    explicit sim_thread(const kvl_sim_options &o)
+    // `record`: keep every line heard, for the timed figures.
+    explicit sim_thread(const kvl_sim_options &o, bool record = true)
     {
         thread_.start();
         context_ = new QObject;
         context_->moveToThread(&thread_);
-        call([this, o] {
+        call([this, o, record] {
             sim_ = new kvl_sim(o);
-            QObject::connect(sim_, &kvl_sim::command_received, sim_, [this](const QByteArray &line) {
-                heard_.append({line, sim_->bytes_sent(), now_ms()});
-            }, Qt::DirectConnection);
+            if (record)
+                QObject::connect(sim_, &kvl_sim::command_received, sim_, [this](const QByteArray &line) {
+                    heard_.append({line, sim_->bytes_sent(), now_ms()});
+                }, Qt::DirectConnection);
             plugged_ = sim_->plug();
             entry_ = sim_->extra_ports_entry();
         });
@@ -112,6 +117,12 @@ public:
         call([&] { v = thread_cpu_ms(); });
         return v;
     }
+    // The modem forgets what it heard (its transcript grows with every
+    // command, which is no memory of the tool's).
+    void clear_transcript()
+    {
+        call([this] { sim_->clear_transcript(); });
+    }
 
 private:
     QThread thread_;
@@ -156,6 +167,57 @@ kvl_sim_options paced_modem(const QString &port_dir)
     o.unsolicited_after_ms = -1;
     o.paced = true;
     return o;
+}
+
+// Runs the event loop for `ms`, or until `done` says so (asked every 50 ms;
+// without it nothing but the deadline wakes the loop up).
+bool run_events(int ms, const std::function<bool()> &done = nullptr)
+{
+    QEventLoop loop;
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    QObject::connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (done && done())
+            loop.quit();
+    });
+    deadline.start(ms);
+    if (done)
+        poll.start(50);
+    if (!done || !done())
+        loop.exec();
+    return done && done();
+}
+
+// Bytes of every allocation in use, in every arena.
+double live_heap_bytes()
+{
+    const struct mallinfo2 m = mallinfo2();
+    return double(m.uordblks) + double(m.hblkhd);
+}
+
+constexpr int idle_seconds = 30;
+
+// The tool as main() starts it (every timer running, the window shown),
+// then left alone for idle_seconds: its CPU time over the wall time, less
+// the simulated modem's thread. Negative when no modem was found.
+double idle_cpu_share(sim_thread *sim)
+{
+    MainWindow w;
+    w.show();
+    if (sim && !run_events(20000, [&] { return w.logged_in; }))
+        return -1;
+    // Past the start: the modem's first reports, the first signal poll.
+    run_events(6000);
+    const auto tool_cpu_ms = [sim] { return process_cpu_ms() - (sim ? sim->cpu_ms() : 0); };
+    const double cpu0 = tool_cpu_ms();
+    const double t0 = now_ms();
+    run_events(idle_seconds * 1000);
+    const double took = now_ms() - t0;
+    const bool still_there = !sim || w.logged_in;
+    const double share = (tool_cpu_ms() - cpu0) / took;
+    return still_there ? share : -1;
 }
 
 QString cost_text(const line_cost &c)
@@ -301,6 +363,91 @@ figure firmware_figure(int rounds)
                     .arg(image.size());
     if (!all_ok)
         f.meaning += QStringLiteral(" [an upload FAILED]");
+    return f;
+}
+
+QVector<figure> idle_figures()
+{
+    app_dir folder;
+    QVector<figure> out;
+    {
+        QTemporaryDir port_dir;
+        kvl_sim_options o;
+        o.dir = port_dir.path();
+        o.paced = true;  // a modem as it talks on its line, reports and all
+        sim_thread sim(o, false);
+        double share = -1;
+        if (sim.plugged()) {
+            qputenv("TERVAN_EXTRA_PORTS", sim.extra_ports_entry().toUtf8());
+            share = idle_cpu_share(&sim);
+            qunsetenv("TERVAN_EXTRA_PORTS");
+        }
+        figure f{QStringLiteral("idle CPU, connected"), qMax(0.0, share), QStringLiteral("<= 0.01"),
+                 QStringLiteral("the tool's CPU time / %1 s of wall time, logged in to a modem that only answers "
+                                "the signal poll")
+                     .arg(idle_seconds)};
+        if (share < 0)
+            f.meaning += QStringLiteral(" [the modem was not found: FAILED]");
+        out << f;
+    }
+    const double share = idle_cpu_share(nullptr);
+    out << figure{QStringLiteral("idle CPU, searching"), share, QStringLiteral("<= 0.01"),
+                  QStringLiteral("the tool's CPU time / %1 s of wall time, no modem plugged in").arg(idle_seconds)};
+    return out;
+}
+
+figure memory_figure(int cycles)
+{
+    app_dir folder;
+    QTemporaryDir port_dir;
+    kvl_sim_options o;
+    o.dir = port_dir.path();
+    o.unsolicited_after_ms = -1;
+    sim_thread sim(o, false);
+    figure f;
+    f.name = QStringLiteral("memory growth per read and write");
+    f.goal = QStringLiteral("<= 1.05");
+    if (!sim.plugged()) {
+        f.measured = false;
+        f.why_not = QStringLiteral("not measured: the simulated modem could not be plugged in");
+        return f;
+    }
+    qputenv("TERVAN_EXTRA_PORTS", sim.extra_ports_entry().toUtf8());
+
+    double first = 0, last = 0;
+    int log_lines = 0;
+    bool all_ok = true;
+    {
+        auto w = quiet_window();
+        // Shown, as the tool is: a hidden log view lays out nothing.
+        w->show();
+        for (int i = 0; i < 4 && !w->logged_in; ++i) {
+            w->timeout_search_device_timer();
+            w->search_device_timer->stop();
+        }
+        all_ok = w->logged_in;
+        for (int cycle = 1; all_ok && cycle <= cycles; ++cycle) {
+            all_ok = w->read_settings_from_modem().ok() && w->write_settings_to_modem().ok();
+            w->search_device_timer->stop();
+            w->csq_timer->stop();
+            sim.clear_transcript();
+            // What the cycle left to lay out and to delete.
+            run_events(500);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            last = live_heap_bytes();
+            if (cycle == 1)
+                first = last;
+        }
+        log_lines = w->ui->textEdit_logs->document()->blockCount();
+    }
+    qunsetenv("TERVAN_EXTRA_PORTS");
+    f.value = first > 0 ? last / first : 0;
+    f.meaning = QStringLiteral("live heap after %1 read+write cycles / after the first (%2 MiB, %3 lines in the log view)")
+                    .arg(cycles)
+                    .arg(first / (1024 * 1024), 0, 'f', 1)
+                    .arg(log_lines);
+    if (!all_ok)
+        f.meaning += QStringLiteral(" [a cycle FAILED]");
     return f;
 }
 

@@ -11,6 +11,11 @@ QVector<figure> modem_figures(int rounds);
 // The firmware upload's goodput: image bytes over the transfer's time at the
 // modem, as a fraction of 960 bytes/s.
 figure firmware_figure(int rounds);
+// The tool left alone, logged in to a modem and then searching for one: its
+// CPU time over 30 s of wall time.
+QVector<figure> idle_figures();
+// The live heap after `cycles` read+write cycles over the heap after the first.
+figure memory_figure(int cycles = 20);
 
 } // namespace bench
 

@@ -16,7 +16,15 @@
 #include <QTime>
 #include <QTimer>
 
+#include <memory>
+
 namespace {
+
+// Lines the log view keeps; older ones leave it from the top. A line costs
+// the view about 700 bytes, and a read and a write add some 1800 (every
+// answer with its echo and line ends): 3000 hold the last batch or half an
+// hour of signal polls. A recorded log file still gets every line.
+constexpr int log_view_lines = 3000;
 
 // One paragraph of plain text at the end of the view: modem output is
 // never taken for markup. A view at its end follows the new text.
@@ -33,6 +41,18 @@ void add_paragraph(QTextEdit *view, const QString &text)
         bar->setValue(bar->maximum());
 }
 
+// A modem on its line sends a few bytes at a time, and every repaint of the
+// view redraws its whole panel with the panel's drop shadow: while data
+// comes in, the view is drawn at most every 50 ms. The text and the scroll
+// position change at once; only the drawing waits.
+void hold_repaints(QTextEdit *view)
+{
+    if (!view->updatesEnabled())
+        return;
+    view->setUpdatesEnabled(false);
+    QTimer::singleShot(50, view, [view] { view->setUpdatesEnabled(true); });
+}
+
 // The fold buttons of the five wait-mode panels and the four GPIO panels.
 QList<QPushButton *> fold_buttons(Ui_MainWindow *ui)
 {
@@ -44,6 +64,26 @@ QList<QPushButton *> fold_buttons(Ui_MainWindow *ui)
 }
 
 } // namespace
+
+void MainWindow::prepare_log_view()
+{
+    QTextDocument *doc = ui->textEdit_logs->document();
+    // A read-only view needs no undo history: it held every line again.
+    doc->setUndoRedoEnabled(false);
+    doc->setMaximumBlockCount(log_view_lines);
+
+    // The view follows its end while it shows it. A large text (the whole
+    // log put back by the language switch) is laid out bit by bit after it
+    // was inserted, and the bar's range grows meanwhile: being at the end is
+    // kept across those changes instead of read off the bar at each line.
+    QScrollBar *bar = ui->textEdit_logs->verticalScrollBar();
+    auto at_end = std::make_shared<bool>(true);
+    connect(bar, &QScrollBar::valueChanged, bar, [bar, at_end](int value) { *at_end = value >= bar->maximum(); });
+    connect(bar, &QScrollBar::rangeChanged, bar, [bar, at_end](int, int maximum) {
+        if (*at_end)
+            bar->setValue(maximum);
+    });
+}
 
 void MainWindow::append_log(const QString &text)
 {
@@ -91,6 +131,7 @@ void MainWindow::read_port_data()
         return;
     const QString stamp = session_text::log_stamp(QTime::currentTime());
     const bool to_file = log_to_file && log_stream.device();
+    hold_repaints(ui->textEdit_logs);
 
     const QStringList segments = session_text::chunk_segments(chunk);
     for (int i = 0; i < segments.size(); ++i) {

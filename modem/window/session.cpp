@@ -68,7 +68,7 @@ void MainWindow::timeout_search_device_timer()
 
 bool MainWindow::search_device()
 {
-    const QList<port_entry> ports = enumerate_ports();
+    const QList<port_entry> ports = ports_seen.ports();
     if (ports.isEmpty())
         return false;
     connected = false;
@@ -107,8 +107,15 @@ void MainWindow::check_device_present()
     if (!connected)
         return;
     // A device that vanished under the open port has closed it already.
-    if (port->is_open() && port_listed(enumerate_ports(), port_name))
-        return;
+    // The port itself is asked first; the whole list only when that says
+    // it is gone.
+    if (port->is_open()) {
+        if (port_present(port_name))
+            return;
+        ports_seen.forget();
+        if (port_listed(ports_seen.ports(), port_name))
+            return;
+    }
     drop_lost_modem();
 }
 

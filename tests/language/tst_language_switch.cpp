@@ -12,6 +12,7 @@
 #include "ui_mainwindow.h"
 #include "ui_schedule.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QScrollBar>
 #include <QTextEdit>
 #include <QtTest>
@@ -60,6 +61,20 @@ QMap<QString, QString> as_after_a_switch(QMap<QString, QString> fresh)
 QString log_text(MainWindow &w)
 {
     return w.ui->textEdit_logs->toPlainText();
+}
+
+// Lets the log view lay out all of its text; its bar's range then stops
+// changing.
+void settle_log(MainWindow &w)
+{
+    QTextEdit *view = w.ui->textEdit_logs;
+    view->document()->documentLayout()->documentSize();
+    QScrollBar *bar = view->verticalScrollBar();
+    int seen = -1;
+    for (int i = 0; i < 100 && bar->maximum() != seen; ++i) {
+        seen = bar->maximum();
+        QTest::qWait(50);
+    }
 }
 
 } // namespace
@@ -317,6 +332,38 @@ private slots:
         QVERIFY(w.window_movable);
         QVERIFY(!w.retranslating);
         QVERIFY(!w.wait_overlay->isVisible());
+    }
+
+    // The switch puts a long log back at once, and the view lays it out bit
+    // by bit afterwards: the view still ends on the newest line and follows
+    // the lines that come, as before the switch. One that the user scrolled
+    // away stays where it is.
+    void log_view_follows_after_a_switch()
+    {
+        started_window s("ru");
+        MainWindow &w = *s.window;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        for (int i = 0; i < 3000; ++i)
+            w.append_log(QString("line %1").arg(i));
+        QScrollBar *bar = w.ui->textEdit_logs->verticalScrollBar();
+        settle_log(w);
+        QVERIFY(bar->maximum() > 0);
+        QCOMPARE(bar->value(), bar->maximum());
+
+        w.ui->pushButton_change_language->click();
+        settle_log(w);
+        QCOMPARE(bar->value(), bar->maximum());
+        w.append_log("after the switch");
+        settle_log(w);
+        QCOMPARE(bar->value(), bar->maximum());
+        QVERIFY(log_text(w).endsWith("> after the switch"));
+
+        bar->setValue(bar->maximum() / 2);
+        const int kept = bar->value();
+        w.append_log("one more");
+        settle_log(w);
+        QCOMPARE(bar->value(), kept);
     }
 
     // A catalogue that is not there, or does not load, switches nothing and

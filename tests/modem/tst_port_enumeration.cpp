@@ -19,6 +19,9 @@ private slots:
     void extra_ports();
     void extras_come_after_the_system_ports();
     void listed_by_open_name();
+    void survey_lists_only_when_something_may_have_changed();
+    void presence_of_one_port();
+    void fingerprint_follows_the_extra_ports();
 };
 
 static port_entry entry(const QString &name, const QString &enumerator, const QString &friendly,
@@ -186,6 +189,103 @@ void tst_port_enumeration::listed_by_open_name()
     QVERIFY(port_listed(ports, "/tmp/x/COM3"));
     QVERIFY(!port_listed(ports, "COM3"));
     QVERIFY(!port_listed({}, "/tmp/x/COM3"));
+}
+
+void tst_port_enumeration::survey_lists_only_when_something_may_have_changed()
+{
+    QByteArray print = "a";
+    QList<port_entry> system = {entry("COM3", "USB", "STM")};
+    int listed = 0;
+    port_survey survey([&] { ++listed; return system; }, [&] { return print; });
+
+    // The first two calls list: one listing alone could have caught a port
+    // half described.
+    QCOMPARE(survey.ports(), system);
+    QCOMPARE(survey.ports(), system);
+    QCOMPARE(listed, 2);
+    for (int i = 0; i < 5; ++i)
+        QCOMPARE(survey.ports(), system);
+    QCOMPARE(listed, 2);
+
+    // A port comes: the fingerprint changes, the list is taken again, and
+    // once more to see it settled.
+    print = "ab";
+    system.append(entry("COM4", "USB", "KVL"));
+    QCOMPARE(survey.ports().size(), 2);
+    QCOMPARE(listed, 3);
+    QCOMPARE(survey.ports().size(), 2);
+    QCOMPARE(listed, 4);
+    survey.ports();
+    QCOMPARE(listed, 4);
+
+    // The system fills in a port's details after it appeared: listings go on
+    // until two of them agree.
+    print = "abc";
+    system.append(entry("COM5", "", "port"));
+    survey.ports();
+    system.last().enumerator_name = "USB";
+    system.last().friendly_name = "KVL modem";
+    QCOMPARE(survey.ports().last().friendly_name, QString("KVL modem"));
+    survey.ports();
+    QCOMPARE(listed, 7);
+    survey.ports();
+    QCOMPARE(listed, 7);
+
+    // Told to forget: one listing, settled at once when nothing changed.
+    survey.forget();
+    survey.ports();
+    survey.ports();
+    QCOMPARE(listed, 8);
+    QCOMPARE(survey.listings(), 8);
+}
+
+void tst_port_enumeration::presence_of_one_port()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString node = dir.filePath("node");
+    const QString link = dir.filePath("COM7");
+    QFile f(node);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.close();
+    QVERIFY(QFile::link(node, link));
+    QVERIFY(port_present(node));
+    QVERIFY(port_present(link));
+    QVERIFY(!port_present(QString()));
+    QVERIFY(!port_present(dir.filePath("COM8")));
+#ifndef Q_OS_WIN
+    // A bare name is a node of /dev.
+    QVERIFY(port_present("null"));
+    QVERIFY(!port_present("ttyACM_not_there"));
+#endif
+    // The device gone: the link leads nowhere.
+    QVERIFY(QFile::remove(node));
+    QVERIFY(!port_present(link));
+}
+
+void tst_port_enumeration::fingerprint_follows_the_extra_ports()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("COM7");
+    qputenv("TERVAN_EXTRA_PORTS", (path + "|USB|KVL simulated modem").toUtf8());
+    const QByteArray absent = port_list_fingerprint();
+    QCOMPARE(port_list_fingerprint(), absent);
+
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.close();
+    const QByteArray present = port_list_fingerprint();
+    QVERIFY(present != absent);
+    QCOMPARE(port_list_fingerprint(), present);
+
+    qputenv("TERVAN_EXTRA_PORTS", (path + "|USB|another name").toUtf8());
+    QVERIFY(port_list_fingerprint() != present);
+
+    QFile::remove(path);
+    qputenv("TERVAN_EXTRA_PORTS", (path + "|USB|KVL simulated modem").toUtf8());
+    QCOMPARE(port_list_fingerprint(), absent);
+    qunsetenv("TERVAN_EXTRA_PORTS");
 }
 
 QTEST_GUILESS_MAIN(tst_port_enumeration)

@@ -61,6 +61,13 @@ private slots:
         QCOMPARE(w->ui->pushButton_read_settings->toolTip(), QString("Read settings from modem"));
         QCOMPARE(w->search_device_timer->interval(), 500);
         QCOMPARE(received(*sim).size(), 9);  // a presence check sends nothing
+
+        // nor does it list the ports: it asks after the one port
+        const int listings = w->ports_seen.listings();
+        for (int i = 0; i < 3; ++i)
+            tick(*w);
+        QVERIFY(w->logged_in);
+        QCOMPARE(w->ports_seen.listings(), listings);
     }
 
     void lost_and_found_again()
@@ -87,10 +94,18 @@ private slots:
         QVERIFY(lines.at(lines.size() - 2).endsWith("> Waiting for modem connection..."));
         QVERIFY(QRegularExpression("^\\d\\d:\\d\\d:\\d\\d\\.\\d{3}>  $").match(lines.last()).hasMatch());
 
-        // Still gone: the search finds nothing and sends nothing.
+        // Still gone: the search finds nothing and sends nothing, and once
+        // the port list has settled it is not taken again while nothing
+        // changes.
         tick(*w);
         QVERIFY(!w->connected);
         QCOMPARE(w->search_device_timer->interval(), 1000);
+        tick(*w);
+        const int listings = w->ports_seen.listings();
+        for (int i = 0; i < 3; ++i)
+            tick(*w);
+        QCOMPARE(w->ports_seen.listings(), listings);
+        QVERIFY(!w->connected);
 
         sim->clear_transcript();
         QVERIFY(sim->plug());

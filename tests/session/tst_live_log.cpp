@@ -108,6 +108,36 @@ private slots:
         QVERIFY(!w->csq_timer->isActive());
     }
 
+    // A tool left running: the view keeps the newest lines only and no undo
+    // history; the log file being recorded gets every line.
+    void view_is_bounded_and_the_file_complete()
+    {
+        window_folder folder;
+        auto w = quiet_window();
+        QFile file(folder.dir.path() + "/all.log");
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Text));
+        w->log_stream.setDevice(&file);
+        w->log_to_file = true;
+        const int lines = 3050;
+        for (int i = 0; i < lines; ++i)
+            w->append_log(QString("line %1").arg(i));
+        w->log_to_file = false;
+        w->log_stream.setDevice(nullptr);
+        file.close();
+
+        const QTextDocument *doc = w->ui->textEdit_logs->document();
+        QCOMPARE(doc->blockCount(), 3000);
+        QVERIFY(!doc->isUndoRedoEnabled());
+        QVERIFY2(doc->firstBlock().text().endsWith("> line 50"), qPrintable(doc->firstBlock().text()));
+        QVERIFY2(doc->lastBlock().text().endsWith("> line 3049"), qPrintable(doc->lastBlock().text()));
+
+        QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+        const QStringList written = QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(written.size(), lines);
+        QVERIFY(written.first().endsWith("> line 0"));
+        QVERIFY(written.last().endsWith("> line 3049"));
+    }
+
     void port_activity_holds_nest()
     {
         window_folder folder;
