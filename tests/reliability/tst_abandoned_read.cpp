@@ -118,6 +118,8 @@ QStringList form_state(MainWindow &w)
 }
 
 // The first query of each group of the read, in the read's order.
+// The first query of each group; tests/reliability/CMakeLists.txt runs one
+// row per group and lists the same keys.
 const QList<QByteArray> &group_starts()
 {
     static const QList<QByteArray> starts{
