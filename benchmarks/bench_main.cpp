@@ -74,6 +74,8 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     Q_INIT_RESOURCE(images);
     if (!shots_to.isEmpty()) {
+        // The tool's look and fonts, as main() sets them.
+        init_platform(app);
         bench::app_dir folder;
         QSettings(folder.path() + QStringLiteral("/config/prog.ini"), QSettings::IniFormat)
             .setValue(QStringLiteral("language"), language);
