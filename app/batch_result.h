@@ -12,14 +12,27 @@ struct batch_result
     bool login_refused = false;
     // A new service-mode password was asked for but left empty: nothing sent.
     bool new_password_empty = false;
-    // Commands whose answer never came (silence, a vanished modem).
+    // Commands whose answer never came, the modem answering again after
+    // them; their number and each as sent.
     int missing_answers = 0;
-    // Commands the modem answered with ERROR, as sent.
+    QStringList unanswered_commands;
+    // The modem went still (or vanished) for good: the first command it left
+    // unanswered, as sent, and how many commands the batch then left unsent.
+    bool stopped_answering = false;
+    QString stopped_at;
+    int commands_not_sent = 0;
+    // It went before the first setting was sent (at the login).
+    bool no_setting_sent = false;
+    // Commands the modem refused (ERROR), or queries it answered without a
+    // value, as sent.
     QStringList failed_commands;
+    // Keys not sent because their list chose nothing: the modem keeps its
+    // values. Said in the report; no failure.
+    QStringList left_out;
 
     bool ok() const
     {
-        return !not_sent && !login_refused && !new_password_empty && missing_answers == 0
+        return !not_sent && !login_refused && !new_password_empty && missing_answers == 0 && !stopped_answering
             && failed_commands.isEmpty();
     }
 };

@@ -22,20 +22,27 @@ QObject *live_log_source(serial_port *port)
     return port;
 }
 
-// The failed commands named in the message, so nobody has to search the
-// log for them: the first few, each cut to what a line of the dialog shows.
+// The commands named in the message, so nobody has to search the log for
+// them: the first few, each cut to what a line of the dialog shows.
 constexpr int named_commands = 3;
 constexpr int named_command_length = 28;
 
-QString failed_commands_text(const QStringList &commands)
+QString shown_command(const QString &c)
 {
+    return c.size() > named_command_length ? c.left(named_command_length - 1) + QChar(0x2026) : c;
+}
+
+QString named_commands_text(const QString &heading, const QStringList &commands)
+{
+    if (commands.isEmpty())
+        return heading;
     QStringList named;
     for (const QString &c : commands.mid(0, named_commands))
-        named << (c.size() > named_command_length ? c.left(named_command_length - 1) + QChar(0x2026) : c);
+        named << shown_command(c);
     const int more = commands.size() - named.size();
     if (more > 0)
-        return MainWindow::tr("Commands failed:\n%1\nand %2 more").arg(named.join(QLatin1Char('\n'))).arg(more);
-    return MainWindow::tr("Commands failed:\n%1").arg(named.join(QLatin1Char('\n')));
+        return MainWindow::tr("%1\n%2\nand %3 more").arg(heading, named.join(QLatin1Char('\n'))).arg(more);
+    return heading + QLatin1Char('\n') + named.join(QLatin1Char('\n'));
 }
 
 // The lines of a failed batch's message, most basic cause first.
@@ -49,11 +56,31 @@ QString failure_text(const batch_result &r, bool write)
         lines << MainWindow::tr("The new password is empty");
     if (r.login_refused)
         lines << MainWindow::tr("The modem refused the login");
+    if (r.stopped_answering) {
+        lines << MainWindow::tr("The modem stopped answering at %1").arg(shown_command(r.stopped_at));
+        if (r.no_setting_sent)
+            lines << MainWindow::tr("No setting was sent");
+        else if (r.commands_not_sent > 0)
+            lines << MainWindow::tr("Commands not sent: %1").arg(r.commands_not_sent);
+    }
     if (r.missing_answers > 0)
-        lines << MainWindow::tr("Answers missing: %1").arg(r.missing_answers);
+        lines << named_commands_text(MainWindow::tr("Answers missing: %1").arg(r.missing_answers),
+                                     r.unanswered_commands);
     if (!r.failed_commands.isEmpty())
-        lines << failed_commands_text(r.failed_commands);
+        lines << named_commands_text(MainWindow::tr("Commands failed:"), r.failed_commands);
+    if (!r.left_out.isEmpty())
+        lines << named_commands_text(MainWindow::tr("Not sent, no item chosen:"), r.left_out);
     return lines.join(QLatin1Char('\n'));
+}
+
+// A write that left keys out says so beside its success.
+QString success_text(const batch_result &r, bool write)
+{
+    const QString done = write ? MainWindow::tr("Settings were successfully written")
+                               : MainWindow::tr("Settings were successfully read");
+    if (r.left_out.isEmpty())
+        return done;
+    return done + QLatin1Char('\n') + named_commands_text(MainWindow::tr("Not sent, no item chosen:"), r.left_out);
 }
 
 } // namespace
@@ -124,8 +151,7 @@ void MainWindow::run_settings_batch(bool write)
     overlay->show();
     const QString title = write ? tr("Writing settings") : tr("Reading settings");
     if (result.ok())
-        warning_dialog->show_message(1, title, write ? tr("Settings were successfully written")
-                                                     : tr("Settings were successfully read"));
+        warning_dialog->show_message(1, title, success_text(result, write));
     else
         warning_dialog->show_message(0, title, failure_text(result, write));
     overlay->close();

@@ -47,8 +47,7 @@ QString err_sms_value(MainWindow &w)
     const QString group = w.ui->checkBox_disconnect_interval_send_sms->isChecked()
         ? list_value(w.ui->comboBox_phone_disconnect_interval_send_sms, 1)
         : QStringLiteral("0");
-    return group + QLatin1Char(',')
-        + QString::number(w.ui->spinBox_disconnect_interval_send_sms->value());
+    return joined_fields({group, QString::number(w.ui->spinBox_disconnect_interval_send_sms->value())});
 }
 
 void apply_err_sms(MainWindow &w, const QString &value)
@@ -56,14 +55,20 @@ void apply_err_sms(MainWindow &w, const QString &value)
     auto *ui = w.ui;
     const QString key = QStringLiteral("err_sms");
     int interval_from = 0;
-    if (!value.isEmpty() && value.at(0) == QLatin1Char('0')) {
+    const QString group = before_comma(value);
+    if (!list_field_applies(group)) {
+        // the switch goes with the group: both stay
+        log_list_field_refused(w, key, group);
+        const int comma = value.indexOf(QLatin1Char(','));
+        interval_from = comma < 0 ? value.size() : comma + 1;
+    } else if (!value.isEmpty() && value.at(0) == QLatin1Char('0')) {
         set_switch(ui->checkBox_disconnect_interval_send_sms, false);
         interval_from = 2;
     } else {
         set_switch(ui->checkBox_disconnect_interval_send_sms, true);
         const int comma = value.indexOf(QLatin1Char(','));
-        set_list_index(w, ui->comboBox_phone_disconnect_interval_send_sms,
-                       settings_values::number(before_comma(value)) - 1, key, before_comma(value));
+        set_list_index(w, ui->comboBox_phone_disconnect_interval_send_sms, settings_values::number(group) - 1, key,
+                       group);
         interval_from = comma < 0 ? value.size() : comma + 1;
     }
     const QString interval = settings_values::up_to_cr(value.mid(interval_from));
@@ -119,7 +124,7 @@ void MainWindow::write_connection_control_settings()
         send_set_command(h.set_key, flag_text(h.monitored->isChecked()));
     for (const ping_host &h : hosts)
         send_set_command(h.host_key, h.host->text() + QStringLiteral(",0"));
-    send_set_command(QStringLiteral("err_sms"), err_sms_value(*this));
+    send_list_value(*this, QStringLiteral("err_sms"), err_sms_value(*this));
     // The reverse of the query order.
     send_plain(*this, plain_row(interval_keys(), QStringLiteral("err_atp")));
     send_plain(*this, plain_row(interval_keys(), QStringLiteral("err_check")));
@@ -133,7 +138,7 @@ QString MainWindow::form_connection_control_commands()
         out += key_record(*this, h.set_key, flag_text(h.monitored->isChecked()));
     for (const ping_host &h : hosts)
         out += key_record(*this, h.host_key, h.host->text());
-    return out + plain_records(*this, interval_keys()) + key_record(*this, QStringLiteral("err_sms"), err_sms_value(*this));
+    return out + plain_records(*this, interval_keys()) + list_value_record(*this, QStringLiteral("err_sms"), err_sms_value(*this));
 }
 
 void MainWindow::apply_connect_control_settings()

@@ -68,27 +68,34 @@ void MainWindow::query_csd_settings()
 
 void MainWindow::write_csd_settings()
 {
-    send_set_command(QStringLiteral("csd_set"), csd_set_value(*this));
+    send_list_value(*this, QStringLiteral("csd_set"), csd_set_value(*this));
     send_plain_keys(*this, csd_keys());
-    send_set_command(QStringLiteral("csd_intf"), csd_intf_value(*this));
+    send_list_value(*this, QStringLiteral("csd_intf"), csd_intf_value(*this));
 }
 
 QString MainWindow::form_csd_commands()
 {
-    return key_record(*this, QStringLiteral("csd_set"), csd_set_value(*this)) + plain_records(*this, csd_keys())
-        + key_record(*this, QStringLiteral("csd_intf"), csd_intf_value(*this));
+    return list_value_record(*this, QStringLiteral("csd_set"), csd_set_value(*this)) + plain_records(*this, csd_keys())
+        + list_value_record(*this, QStringLiteral("csd_intf"), csd_intf_value(*this));
 }
 
 void MainWindow::apply_csd_settings()
 {
     const QString v = key_value(*this, QStringLiteral("csd_set"));
-    if (v == QLatin1String("0")) {
+    const QString t = v.trimmed();
+    if (v.isNull()) {
+        // no answer: as it was
+    } else if (!list_field_applies(v)) {
+        // Not a number: neither CSD nor its group changes.
+        log_list_field_refused(*this, QStringLiteral("csd_set"), v);
+    } else if (t == QLatin1String("0")) {
         set_switch(ui->checkBox_csd_enable, false);
-    } else if (v == QLatin1String("15")) {
+    } else if (t == QLatin1String("15")) {
         set_switch(ui->checkBox_csd_enable, true);
         set_switch(ui->checkBox_phone_number_any, true);
-    } else if (!v.isNull()) {
-        // An empty or odd value still switches CSD on, with no group chosen.
+    } else {
+        // An empty value still switches CSD on, with no group chosen; nothing
+        // goes out for it until one is.
         set_switch(ui->checkBox_csd_enable, true);
         set_switch(ui->checkBox_phone_number_any, false);
         set_list_index(*this, ui->comboBox_phone_number_csd, settings_values::number(v) - 1, QStringLiteral("csd_set"),

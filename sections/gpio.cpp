@@ -33,12 +33,15 @@ struct gpio_key
     QString key;
     std::function<QString(MainWindow &)> value;
     std::function<void(MainWindow &, const QString &)> apply;
+    // Lists stand in the value: null while one of them chooses nothing.
+    bool from_lists = false;
 };
 
 gpio_key plain(const plain_key &row)
 {
     return {row.key, [row](MainWindow &w) { return plain_value(w, row); },
-            [row](MainWindow &w, const QString &v) { apply_plain_value(w, row, v); }};
+            [row](MainWindow &w, const QString &v) { apply_plain_value(w, row, v); },
+            row.kind == plain_kind::index};
 }
 
 // at$gpio_setN: direction, pull-up/down.
@@ -46,14 +49,15 @@ gpio_key gpio_set(size_t i)
 {
     return {"gpio_set" + n(i),
             [i](MainWindow &w) {
-                return list_value(w.ui->comboBox_direction_gpio[i]) + QLatin1Char(',')
-                    + list_value(w.ui->comboBox_pull_up_down_gpio[i]);
+                return joined_fields(
+                    {list_value(w.ui->comboBox_direction_gpio[i]), list_value(w.ui->comboBox_pull_up_down_gpio[i])});
             },
             [i](MainWindow &w, const QString &v) {
                 const QString key = "gpio_set" + n(i);
-                set_list_index(w, w.ui->comboBox_direction_gpio[i], digit_at(v, 0), key, v.mid(0, 1));
-                set_list_index(w, w.ui->comboBox_pull_up_down_gpio[i], digit_at(v, 2), key, v.mid(2, 1));
-            }};
+                set_list_index(w, w.ui->comboBox_direction_gpio[i], digit_at(v, 0), key, char_field(v, 0));
+                set_list_index(w, w.ui->comboBox_pull_up_down_gpio[i], digit_at(v, 2), key, char_field(v, 2));
+            },
+            true};
 }
 
 // The SMS switch of a line, set so that its reaction runs once when its
@@ -79,22 +83,27 @@ gpio_key gpio_sms(size_t i)
                 const QString group = w.ui->checkBox_enable_sms_gpio[i]->isChecked()
                                           ? list_value(w.ui->comboBox_phone_number_gpio[i], 1)
                                           : QStringLiteral("0");
-                return group + QLatin1Char(',') + list_value(w.ui->comboBox_front_trigger_gpio[i]);
+                return joined_fields({group, list_value(w.ui->comboBox_front_trigger_gpio[i])});
             },
             [i](MainWindow &w, const QString &v) {
                 const QString key = "gpio_sms" + n(i);
                 const int comma = v.indexOf(QLatin1Char(','));
                 const QString group = comma < 0 ? v : v.left(comma);
-                if (group != QLatin1String("0")) {
+                if (!list_field_applies(group)) {
+                    // the switch goes with the group: both stay
+                    log_list_field_refused(w, key, group);
+                } else if (group.trimmed() != QLatin1String("0")) {
                     apply_sms_switch(w.ui->checkBox_enable_sms_gpio[i], true);
                     set_list_index(w, w.ui->comboBox_phone_number_gpio[i], settings_values::number(group) - 1, key,
                                    group);
                 } else {
                     apply_sms_switch(w.ui->checkBox_enable_sms_gpio[i], false);
                 }
+                const QString edge = comma < 0 ? char_field(v, v.size()) : char_field(v, comma + 1);
                 set_list_index(w, w.ui->comboBox_front_trigger_gpio[i], comma < 0 ? 0 : digit_at(v, comma + 1), key,
-                               comma < 0 ? QString() : v.mid(comma + 1, 1));
-            }};
+                               edge);
+            },
+            true};
 }
 
 // at$gpio_outM: output type, status saving, active level.
@@ -102,9 +111,9 @@ gpio_key gpio_out(size_t i)
 {
     return {"gpio_out" + n(i),
             [i](MainWindow &w) {
-                return list_value(w.ui->comboBox_output_type_gpio[i]) + QLatin1Char(',')
-                    + list_value(w.ui->comboBox_status_save_gpio[i]) + QLatin1Char(',')
-                    + list_value(w.ui->comboBox_active_level_gpio[i]);
+                return joined_fields({list_value(w.ui->comboBox_output_type_gpio[i]),
+                                      list_value(w.ui->comboBox_status_save_gpio[i]),
+                                      list_value(w.ui->comboBox_active_level_gpio[i])});
             },
             [i](MainWindow &w, const QString &v) {
                 // Only a "0" at its place chooses the first item.
@@ -112,7 +121,8 @@ gpio_key gpio_out(size_t i)
                 w.ui->comboBox_output_type_gpio[i]->setCurrentIndex(index_at(0));
                 w.ui->comboBox_status_save_gpio[i]->setCurrentIndex(index_at(2));
                 w.ui->comboBox_active_level_gpio[i]->setCurrentIndex(index_at(4));
-            }};
+            },
+            true};
 }
 
 // at$gpio_impulseM: the pulse width in milliseconds.
@@ -217,6 +227,14 @@ const gpio_key &key_of(const QString &name)
     }();
     Q_ASSERT_X(index.contains(name), "gpio key", qPrintable(name));
     return gpio_keys()[index.value(name)];
+}
+
+void send_gpio_key(MainWindow &w, const gpio_key &k)
+{
+    if (k.from_lists)
+        send_list_value(w, k.key, k.value(w));
+    else
+        w.send_set_command(k.key, k.value(w));
 }
 
 bool is_adc_key(const QString &key) { return key.startsWith(QLatin1String("adc_")); }
@@ -329,7 +347,7 @@ void MainWindow::write_gpio_settings()
 {
     for (const gpio_key &k : gpio_keys())
         if (!is_adc_key(k.key))
-            send_set_command(k.key, k.value(*this));
+            send_gpio_key(*this, k);
     write_adc_settings();
 }
 
@@ -337,14 +355,15 @@ void MainWindow::write_adc_settings()
 {
     for (const gpio_key &k : gpio_keys())
         if (is_adc_key(k.key))
-            send_set_command(k.key, k.value(*this));
+            send_gpio_key(*this, k);
 }
 
 QString MainWindow::form_gpio_commands()
 {
     QString out;
     for (const QString &name : record_order())
-        out += key_record(*this, name, key_of(name).value(*this));
+        out += key_of(name).from_lists ? list_value_record(*this, name, key_of(name).value(*this))
+                                       : key_record(*this, name, key_of(name).value(*this));
     return out;
 }
 

@@ -35,7 +35,10 @@ QString interface_value(MainWindow &w, const interface_lists &lists)
     if (!w.ui->checkBox_parallel_mode->isChecked())
         return list_value(lists.single);
     const QString kept = kept_list_value(lists.parallel);
-    return kept.isNull() ? QString::number(parallel_list_interface(lists.parallel->currentIndex())) : kept;
+    if (!kept.isNull())
+        return kept;
+    const int interface = parallel_list_interface(lists.parallel->currentIndex());
+    return interface < 0 ? QString() : QString::number(interface);
 }
 
 bool parallel_mode_once_applied(MainWindow &w)
@@ -56,6 +59,10 @@ bool parallel_mode_once_applied(MainWindow &w)
 
 void apply_interface_value(MainWindow &w, const interface_lists &lists, const QString &value, const QString &key)
 {
+    if (!list_field_applies(value)) {
+        log_list_field_refused(w, key, value);
+        return;
+    }
     const int interface = settings_values::number(value);
     const bool parallel = parallel_mode_once_applied(w);
     QComboBox *shown = parallel ? lists.parallel : lists.single;

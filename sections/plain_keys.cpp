@@ -68,11 +68,15 @@ QString plain_value(MainWindow &w, const plain_key &row)
 
 QString plain_record(MainWindow &w, const plain_key &row)
 {
+    if (row.kind == plain_kind::index)
+        return list_value_record(w, row.key, plain_value(w, row));
     return key_record(w, row.key, plain_value(w, row));
 }
 
 bool send_plain(MainWindow &w, const plain_key &row)
 {
+    if (row.kind == plain_kind::index)
+        return send_list_value(w, row.key, plain_value(w, row));
     return w.send_set_command(row.key, plain_value(w, row));
 }
 
@@ -241,38 +245,97 @@ namespace {
 const char *const kept_property = "kept_value";
 const char *const kept_watch_property = "kept_value_watched";
 
-void keep_list_value(QComboBox *list, const QString &value)
+void watch_list(QComboBox *list)
 {
-    if (!list->property(kept_watch_property).toBool()) {
-        list->setProperty(kept_watch_property, true);
-        QObject::connect(list, QOverload<int>::of(&QComboBox::currentIndexChanged), list, [list](int index) {
-            if (index >= 0)
-                list->setProperty(kept_property, QVariant());
-        });
-    }
-    list->setCurrentIndex(-1);
-    list->setProperty(kept_property, value.isNull() ? QString(QLatin1String("")) : value);
+    if (list->property(kept_watch_property).toBool())
+        return;
+    list->setProperty(kept_watch_property, true);
+    QObject::connect(list, QOverload<int>::of(&QComboBox::currentIndexChanged), list, [list](int index) {
+        if (index >= 0)
+            list->setProperty(kept_property, QVariant());
+    });
 }
 
-} // namespace
+// No item and nothing kept: the list's key is left out until an item is chosen.
+void clear_list(QComboBox *list)
+{
+    list->setCurrentIndex(-1);
+    list->setProperty(kept_property, QVariant());
+}
+
+void keep_list_value(QComboBox *list, const QString &digits)
+{
+    watch_list(list);
+    list->setCurrentIndex(-1);
+    list->setProperty(kept_property, digits);
+}
 
 // Longer than any number a list stands for: such a value is no list value
 // the modem could mean, and it could not go back in a command or a record.
 constexpr int longest_kept_value = 16;
 
+bool decimal_digits(const QString &text)
+{
+    if (text.isEmpty())
+        return false;
+    for (const QChar c : text)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    return true;
+}
+
+} // namespace
+
+bool list_field_applies(const QString &given)
+{
+    return given.isEmpty() || decimal_digits(given.trimmed());
+}
+
+void log_list_field_refused(MainWindow &w, const QString &key, const QString &given)
+{
+    log_value_note(w, key, given.left(longest_kept_value), QStringLiteral("is not a number, not applied"));
+}
+
+QString char_field(const QString &value, int position)
+{
+    if (value.isEmpty())
+        return QString(QLatin1String(""));
+    if (position < 0 || position >= value.size())
+        return QString();
+    return value.mid(position, 1);
+}
+
 void set_list_index(MainWindow &w, QComboBox *list, int index, const QString &key, const QString &given)
 {
-    if (!list_item_selectable(list, index)) {
-        if (given.size() > longest_kept_value || !raw_text_acceptable(given)) {
-            log_value_note(w, key, given.left(longest_kept_value), QStringLiteral("is not in the list, not applied"));
-            return;
+    if (given.isNull()) {
+        // A field a short value does not reach: its item, as always.
+        if (list_item_selectable(list, index)) {
+            list->setCurrentIndex(index);
+            list->setProperty(kept_property, QVariant());
         }
-        log_value_note(w, key, given, QStringLiteral("is not in the list, kept as it is"));
-        keep_list_value(list, given);
         return;
     }
-    list->setCurrentIndex(index);
-    list->setProperty(kept_property, QVariant());
+    if (given.isEmpty()) {
+        // No value at all is no value to keep: nothing goes out for it.
+        clear_list(list);
+        return;
+    }
+    if (!list_field_applies(given)) {
+        log_list_field_refused(w, key, given);
+        return;
+    }
+    if (list_item_selectable(list, index)) {
+        list->setCurrentIndex(index);
+        list->setProperty(kept_property, QVariant());
+        return;
+    }
+    const QString digits = given.trimmed();
+    if (digits.size() > longest_kept_value) {
+        log_value_note(w, key, digits.left(longest_kept_value), QStringLiteral("is not in the list, not applied"));
+        return;
+    }
+    log_value_note(w, key, digits, QStringLiteral("is not in the list, kept as it is"));
+    keep_list_value(list, digits);
 }
 
 QString kept_list_value(const QComboBox *list)
@@ -284,7 +347,39 @@ QString kept_list_value(const QComboBox *list)
 QString list_value(const QComboBox *list, int offset)
 {
     const QString kept = kept_list_value(list);
-    return kept.isNull() ? QString::number(list->currentIndex() + offset) : kept;
+    if (!kept.isEmpty())
+        return kept;
+    if (list->currentIndex() < 0)
+        return QString();
+    return QString::number(list->currentIndex() + offset);
+}
+
+QString joined_fields(const QStringList &fields)
+{
+    for (const QString &f : fields)
+        if (f.isNull())
+            return QString();
+    return fields.join(QLatin1Char(','));
+}
+
+bool send_list_value(MainWindow &w, const QString &key, const QString &value)
+{
+    if (value.isNull()) {
+        log_view_line(w, QStringLiteral("at$%1 not sent: its list shows no item").arg(key));
+        if (w.batch_running)
+            w.left_out_keys << QStringLiteral("at$") + key;
+        return false;
+    }
+    return w.send_set_command(key, value);
+}
+
+QString list_value_record(MainWindow &w, const QString &key, const QString &value)
+{
+    if (value.isNull()) {
+        log_view_line(w, QStringLiteral("at$%1 not saved: its list shows no item").arg(key));
+        return QString();
+    }
+    return key_record(w, key, value);
 }
 
 bool list_item_selectable(const QComboBox *list, int index)

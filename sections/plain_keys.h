@@ -101,19 +101,41 @@ void set_switch(QAbstractButton *button, bool on);
 void emit_switch(QAbstractButton *button, bool on);
 // The text before the first ",", all of it when there is none.
 QString before_comma(const QString &value);
-// A list index set directly. An index that names no item the list offers
-// (outside it, or an item its mode excludes) leaves no item chosen, logs
-// the key and the value, and keeps `given`, the value as the modem or the
-// file gave it: list_value sends and saves it unchanged until an item is
-// chosen, so a value the form cannot show is never replaced by another. A
-// value too long or too odd to go back that way (control characters, "%")
-// is logged and not applied.
+// Puts a list value from the modem or a file into its list. `given` is the
+// field as it stands in the value, `index` the item it names:
+// - decimal digits (blanks around them ignored): that item when the list
+//   offers it; otherwise the list shows no item and keeps the digits (at
+//   most 16), which list_value sends and saves unchanged until an item is
+//   chosen, so a value the form cannot show is never replaced by another;
+// - empty (a missing record, an empty answer): the list shows no item and
+//   keeps none, so its key is left out of the write and of a saved file;
+// - null (a field a short value does not reach): item `index`;
+// - anything else (letters, a sign, a blank or a comma inside, control
+//   characters, "%"): logged and not applied; the list keeps what it showed.
 void set_list_index(MainWindow &w, QComboBox *list, int index, const QString &key, const QString &given);
+// Whether set_list_index takes `given` (digits, empty or null); appliers
+// whose switches go with a list leave them too when it does not.
+bool list_field_applies(const QString &given);
+// Logs a field set_list_index would not take, as it logs it.
+void log_list_field_refused(MainWindow &w, const QString &key, const QString &given);
+// The single-character field at `position` of a value, for set_list_index:
+// empty when the whole value is empty, null when the value ends before it.
+QString char_field(const QString &value, int position);
 // The value a list stands for: the value it keeps, else its index plus
-// `offset` (1 for the phone-group lists, whose value is the group).
+// `offset` (1 for the phone-group lists, whose value is the group); null
+// while it shows no item and keeps none.
 QString list_value(const QComboBox *list, int offset = 0);
 // The value a list keeps; null while it shows an item or keeps none.
 QString kept_list_value(const QComboBox *list);
+// Fields joined by ","; null when one of them is null, so a value is never
+// sent with an empty field where a list stands.
+QString joined_fields(const QStringList &fields);
+// A set command whose value lists stand in: a null value is not sent (the
+// modem keeps what it has) and the key is logged; otherwise as
+// MainWindow::send_set_command.
+bool send_list_value(MainWindow &w, const QString &key, const QString &value);
+// The file record of such a value: nothing for a null value (logged).
+QString list_value_record(MainWindow &w, const QString &key, const QString &value);
 // Whether the list offers item `index` (in range and not disabled).
 bool list_item_selectable(const QComboBox *list, int index);
 // A spin value kept within the widget's range; a value outside it is

@@ -50,7 +50,7 @@ QString port_set_value(const port_lists &port)
     QStringList fields;
     for (QComboBox *list : port.lists)
         fields << (list ? list_value(list) : QStringLiteral("0"));
-    return fields.join(QLatin1Char(','));
+    return joined_fields(fields);
 }
 
 QString port_gpo_value(MainWindow &w)
@@ -63,19 +63,19 @@ QString port_gpo_value(MainWindow &w)
 
 // The baud index runs up to the first ","; the other fields are single
 // digits found from that comma: one, three, five and seven places after it.
-// A missing comma or position, or a character that is no digit, gives 0.
-// Each field with its text as it stands in the value.
+// A missing comma or position gives 0. Each field with its text as it
+// stands in the value (char_field: empty for an empty value, null where a
+// short value ends).
 std::array<QPair<int, QString>, 5> port_set_fields(const QString &value)
 {
     const int comma = value.indexOf(QLatin1Char(','));
     const QString baud = before_comma(value);
     std::array<QPair<int, QString>, 5> out{};
     out[0] = {settings_values::number(baud), baud};
-    if (comma >= 0)
-        for (int field = 1; field < 5; ++field) {
-            const int at = comma + 2 * field - 1;
-            out[field] = {settings_values::digit_at(value, at), value.mid(at, 1)};
-        }
+    for (int field = 1; field < 5; ++field) {
+        const int at = comma < 0 ? value.size() : comma + 2 * field - 1;
+        out[field] = {settings_values::digit_at(value, at), char_field(value, at)};
+    }
     return out;
 }
 
@@ -128,7 +128,7 @@ void MainWindow::write_ports_settings()
 {
     send_set_command(QStringLiteral("port_mode"), port_mode_value(*this));
     for (const port_lists &port : ports(*this))
-        send_set_command(port.key, port_set_value(port));
+        send_list_value(*this, port.key, port_set_value(port));
     send_set_command(QStringLiteral("port_gpo1"), port_gpo_value(*this));
 }
 
@@ -136,7 +136,7 @@ QString MainWindow::form_ports_commands()
 {
     QString out = key_record(*this, QStringLiteral("port_mode"), port_mode_value(*this));
     for (const port_lists &port : ports(*this))
-        out += key_record(*this, port.key, port_set_value(port));
+        out += list_value_record(*this, port.key, port_set_value(port));
     return out + key_record(*this, QStringLiteral("port_gpo1"), port_gpo_value(*this));
 }
 

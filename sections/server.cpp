@@ -157,7 +157,7 @@ void MainWindow::write_server_settings()
     send_plain(*this, plain_row(server_keys(), QStringLiteral("srv_port")));
     send_set_command(QStringLiteral("srv_ident"), QString::number(a.identifier_index));
     send_plain(*this, plain_row(server_keys(), QStringLiteral("srv_ipsms")));
-    send_set_command(QStringLiteral("srv_intf0"), common_interface_value(*this));
+    send_list_value(*this, QStringLiteral("srv_intf0"), common_interface_value(*this));
     for (int line = 1; line <= 5; ++line) {
         const int i = line - 1;
         send_set_command(line_key("srv_intf", line), QString::number(a.interface_index[i]));

@@ -33,22 +33,9 @@ period split_period(int minutes)
     return {minutes / 60, minutes % 60};
 }
 
-QString call_value(bool on, int index)
-{
-    return QString::number(on && index >= 0 ? index + 1 : 0);
-}
-
 QString call_field(const QString &value)
 {
     return value.section(QLatin1Char(','), 0, 0);
-}
-
-QString gpio_value(const std::array<int, gpio_action_count> &indexes)
-{
-    QStringList fields;
-    for (int index : indexes)
-        fields << QString::number(index < 0 ? 0 : index);
-    return fields.join(QLatin1Char(','));
 }
 
 std::array<int, gpio_action_count> gpio_indexes(const QString &value)
@@ -113,27 +100,27 @@ group_widgets widgets_of(MainWindow &w, int group)
     return g;
 }
 
-// A call value: the value its list keeps while its switch is on, else the
-// group chosen (or "0").
+// A call value: "0" while its switch is off, else the group its list
+// chooses or keeps; null while the switch is on and the list has neither.
 QString call_list_value(bool on, const QComboBox *list)
 {
-    const QString kept = kept_list_value(list);
-    return on && !kept.isNull() ? kept : call_value(on, list->currentIndex());
+    return on ? list_value(list, 1) : QStringLiteral("0");
 }
 
-// The six GPIO fields; a list that keeps a value gives that value.
+// The six GPIO fields; a list that keeps a value gives that value; null
+// while a list chooses nothing.
 QString gpio_lists_value(const group_widgets &g)
 {
-    std::array<int, gpio_action_count> indexes{};
-    for (int i = 0; i < gpio_action_count; ++i)
-        indexes[i] = g.gpio[i]->currentIndex();
-    QStringList fields = gpio_value(indexes).split(QLatin1Char(','));
-    for (int i = 0; i < gpio_action_count; ++i) {
-        const QString kept = kept_list_value(g.gpio[i]);
-        if (!kept.isNull())
-            fields[i] = kept;
-    }
-    return fields.join(QLatin1Char(','));
+    QStringList fields;
+    for (QComboBox *list : g.gpio)
+        fields << list_value(list);
+    return joined_fields(fields);
+}
+
+// Keys a list stands in.
+bool from_lists(const QString &key)
+{
+    return key.startsWith(QLatin1String("wait_call")) || key.startsWith(QLatin1String("wait_gpio_cnt"));
 }
 
 // The 32 keys with their set values, in the order of the set group and of
@@ -192,7 +179,12 @@ void apply_call(MainWindow &w, const QString &key, QPushButton *toggle, QComboBo
     if (v.isNull())
         return;
     const QString t = call_field(v);
-    if (t == QLatin1String("0")) {
+    if (!list_field_applies(t)) {
+        // the switch goes with the group: both stay
+        log_list_field_refused(w, key, t);
+        return;
+    }
+    if (t.trimmed() == QLatin1String("0")) {
         set_switch(toggle, false);
         return;
     }
@@ -263,15 +255,20 @@ void MainWindow::query_wait_settings()
 // Every key goes out every time: a switch that is off sends "0".
 void MainWindow::write_wait_settings()
 {
-    for (const auto &kv : wait_values(*this))
-        send_set_command(kv.first, kv.second);
+    for (const auto &kv : wait_values(*this)) {
+        if (from_lists(kv.first))
+            send_list_value(*this, kv.first, kv.second);
+        else
+            send_set_command(kv.first, kv.second);
+    }
 }
 
 QString MainWindow::form_wait_commands()
 {
     QString out;
     for (const auto &kv : wait_values(*this))
-        out += key_record(*this, kv.first, kv.second);
+        out += from_lists(kv.first) ? list_value_record(*this, kv.first, kv.second)
+                                    : key_record(*this, kv.first, kv.second);
     return out;
 }
 
@@ -307,7 +304,7 @@ void MainWindow::apply_wait_settings()
         const group_widgets g = widgets_of(*this, x);
         const auto indexes = gpio_indexes(v);
         for (int i = 0; i < gpio_action_count; ++i)
-            set_list_index(*this, g.gpio[i], indexes[i], key, v.mid(2 * i, 1));
+            set_list_index(*this, g.gpio[i], indexes[i], key, char_field(v, 2 * i));
     }
 }
 

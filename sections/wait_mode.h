@@ -25,15 +25,9 @@ struct period
 };
 period split_period(int minutes);
 
-// "1" to "14" for the chosen phone group while its switch is on; "0" when
-// the switch is off or the list shows no group.
-QString call_value(bool on, int index);
 // The part of a call value that counts: up to its first ",".
 QString call_field(const QString &value);
 
-// The six list indexes joined by ","; a list with no item chosen counts
-// as "-" (0), so the fields keep their places.
-QString gpio_value(const std::array<int, gpio_action_count> &indexes);
 // The digits at 0, 2, 4, 6, 8 and 10; a missing place or a non-digit is 0.
 std::array<int, gpio_action_count> gpio_indexes(const QString &value);
 

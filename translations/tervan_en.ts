@@ -2580,18 +2580,32 @@ On all questions you can contact our technical support.</translation>
         <translation>The new password is empty</translation>
     </message>
     <message>
-        <source>Commands failed:
-%1</source>
-        <translation>Commands failed:
-%1</translation>
+        <source>Commands failed:</source>
+        <translation>Commands failed:</translation>
     </message>
     <message>
-        <source>Commands failed:
-%1
-and %2 more</source>
-        <translation>Commands failed:
-%1
-and %2 more</translation>
+        <source>%1
+%2
+and %3 more</source>
+        <translation>%1
+%2
+and %3 more</translation>
+    </message>
+    <message>
+        <source>The modem stopped answering at %1</source>
+        <translation>The modem stopped answering at %1</translation>
+    </message>
+    <message>
+        <source>Commands not sent: %1</source>
+        <translation>Commands not sent: %1</translation>
+    </message>
+    <message>
+        <source>No setting was sent</source>
+        <translation>No setting was sent</translation>
+    </message>
+    <message>
+        <source>Not sent, no item chosen:</source>
+        <translation>Not sent, no item chosen:</translation>
     </message>
     <message>
         <source>Writing settings</source>

@@ -3,10 +3,12 @@
 // result for the read and write buttons.
 #include "mainwindow.h"
 
+#include "access_passwords.h"
 #include "at_link.h"
 #include "batch_result.h"
 #include "serial_port.h"
 #include "session_text.h"
+#include "settings_codec.h"
 #include "settings_sections.h"
 #include "ui_mainwindow.h"
 
@@ -34,16 +36,63 @@ void MainWindow::start_batch_accounting()
 {
     batch_running = true;
     answers_missing = 0;
+    unanswered_commands.clear();
     exchange_failures.clear();
     silent_answers_in_a_row = 0;
+    first_silent_command.clear();
     modem_gone_silent = false;
+    stopped_at_command.clear();
+    commands_not_sent = 0;
+    queried_keys.clear();
+    left_out_keys.clear();
+    settings_groups_started = false;
 }
 
 void MainWindow::query_setting(const QString &key)
 {
+    if (batch_running)
+        queried_keys << key;
     write_command(at_link::query_command(key));
     read_answer();
 }
+
+namespace {
+
+// What the accounting of a batch tells its caller. Commands are named as
+// sent, secrets masked.
+void account_batch(MainWindow &w, batch_result &result)
+{
+    const auto lines = [](const QString &text) {
+        return session_text::mask_secrets(text).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    };
+    if (w.modem_gone_silent) {
+        QByteArray at = w.stopped_at_command.isEmpty() ? w.last_command : w.stopped_at_command;
+        result.stopped_answering = true;
+        result.stopped_at = lines(QString::fromUtf8(at)).value(0).trimmed();
+        result.commands_not_sent = w.commands_not_sent;
+        result.no_setting_sent = !w.settings_groups_started;
+    } else {
+        result.missing_answers = w.answers_missing;
+        result.unanswered_commands = lines(w.unanswered_commands);
+    }
+    result.failed_commands = lines(w.exchange_failures);
+    result.left_out = w.left_out_keys;
+}
+
+// Queries the modem answered "OK" to without a line tagged with their own
+// key: no value came for them, so no field changed, and they count as
+// failed rather than read.
+QStringList answered_without_value(const QByteArray &answers, const QStringList &keys)
+{
+    QStringList out;
+    for (const QString &key : keys)
+        if (settings_codec::find_reply_value(answers, QStringLiteral("at$") + key).status
+            == settings_codec::reply_status::no_value)
+            out << QStringLiteral("at$") + key + QLatin1Char('?');
+    return out;
+}
+
+} // namespace
 
 batch_result MainWindow::read_settings_from_modem()
 {
@@ -72,6 +121,7 @@ batch_result MainWindow::read_settings_from_modem()
     scroll_logs_to_bottom();
 
     start_batch_accounting();
+    settings_groups_started = true;
     debug_output_off();
     query_events();
     query_sim_settings();
@@ -103,6 +153,10 @@ batch_result MainWindow::read_settings_from_modem()
         // Half an answer set would overwrite good values with gaps.
         append_log(QStringLiteral("The modem stopped answering: reading stopped, the form was not changed"));
     } else {
+        for (const QString &query : answered_without_value(last_answer, queried_keys)) {
+            append_log(QStringLiteral("No value in the answer to ") + query);
+            exchange_failures += query + QLatin1Char('\n');
+        }
         apply_sections(*this, modem_apply_order());
     }
 
@@ -117,8 +171,7 @@ batch_result MainWindow::read_settings_from_modem()
     scroll_logs_to_bottom();
     --port_activity_holds;
 
-    result.missing_answers = answers_missing;
-    result.failed_commands = exchange_failures.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    account_batch(*this, result);
     return result;
 }
 
@@ -150,14 +203,22 @@ batch_result MainWindow::write_settings_to_modem()
     const bool answered_before_login = silent_answers_in_a_row == 0;
     if (modem_gone_silent || !port->is_open()) {
         // Gone before the login: nothing can be written, and nobody refused.
-        ++answers_missing;
+        modem_gone_silent = true;
+        if (stopped_at_command.isEmpty())
+            stopped_at_command = first_silent_command.isEmpty() ? last_command : first_silent_command;
         append_log(QStringLiteral("The modem stopped answering: settings were not written"));
     } else if (!send_access_password()) {
         if (!port->is_open() || !answered_before_login) {
             // No answer to the login either: a vanished or silent modem is
             // not a refused password.
-            ++answers_missing;
             modem_gone_silent = true;
+            if (stopped_at_command.isEmpty() && first_silent_command.isEmpty()) {
+                // the login is a direct exchange: named as it was sent
+                stopped_at_command = QByteArrayLiteral("at$kvl_pwd=")
+                    + (service_password.isEmpty() ? default_access_password() : service_password);
+            } else if (stopped_at_command.isEmpty()) {
+                stopped_at_command = first_silent_command;
+            }
             append_log(QStringLiteral("The modem stopped answering: settings were not written"));
         } else {
             // Every command would be refused: nothing is sent.
@@ -165,6 +226,7 @@ batch_result MainWindow::write_settings_to_modem()
             append_log(QStringLiteral("The modem refused the service mode password: settings were not written"));
         }
     } else {
+        settings_groups_started = true;
         if (ui->pushButton_change_service_mode_password->isChecked())
             write_new_access_password();
         write_rtc_events();
@@ -202,9 +264,7 @@ batch_result MainWindow::write_settings_to_modem()
     scroll_logs_to_bottom();
     --port_activity_holds;
 
-    result.missing_answers = answers_missing;
-    result.failed_commands =
-        session_text::mask_secrets(exchange_failures).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    account_batch(*this, result);
     return result;
 }
 

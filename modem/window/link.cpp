@@ -49,23 +49,34 @@ at_link::answer_timing window_for(const MainWindow &w)
     return at_link::answer_window(w.batch_running ? w.silent_answers_in_a_row : 0);
 }
 
+// A command as the batch's report names it: as sent, without its CR.
+QString command_line(const QByteArray &command)
+{
+    // as sent, without the failure text's lead and the final CR
+    static const int lead = at_link::failure_text(QByteArray()).size();
+    return at_link::failure_text(command).mid(lead).trimmed();
+}
+
 void note_answer(MainWindow &w, at_link::result outcome, bool refused, const QByteArray &command)
 {
     if (!w.batch_running)
         return;
     if (outcome == at_link::result::none) {
         ++w.answers_missing;
-        ++w.silent_answers_in_a_row;
-        if (at_link::modem_gone(w.silent_answers_in_a_row) || !w.port->is_open())
+        w.unanswered_commands += command_line(command) + QLatin1Char('\n');
+        if (w.silent_answers_in_a_row++ == 0)
+            w.first_silent_command = command;
+        if (at_link::modem_gone(w.silent_answers_in_a_row) || !w.port->is_open()) {
             w.modem_gone_silent = true;
+            // Where it went still: the first of the unanswered run.
+            if (w.stopped_at_command.isEmpty())
+                w.stopped_at_command = w.first_silent_command;
+        }
         return;
     }
     w.silent_answers_in_a_row = 0;
-    if (refused) {
-        // as sent, without the failure text's lead and the final CR
-        static const int lead = at_link::failure_text(QByteArray()).size();
-        w.exchange_failures += at_link::failure_text(command).mid(lead).trimmed() + QLatin1Char('\n');
-    }
+    if (refused)
+        w.exchange_failures += command_line(command) + QLatin1Char('\n');
 }
 
 } // namespace
@@ -73,17 +84,17 @@ void note_answer(MainWindow &w, at_link::result outcome, bool refused, const QBy
 void MainWindow::write_command(const QByteArray &command)
 {
     last_command = command;
-    if (given_up(*this))
+    if (given_up(*this)) {
+        ++commands_not_sent;
         return;
+    }
     at_link::write_command(*port, command);
 }
 
 QString MainWindow::read_answer()
 {
-    if (given_up(*this)) {
-        ++answers_missing;
-        return QString();
-    }
+    if (given_up(*this))
+        return QString();  // its command was not sent
     const at_link::answer a = at_link::collect_answer(*port, last_command, window_for(*this));
     last_answer.append(a.bytes);
     note_answer(*this, a.outcome, a.outcome == at_link::result::error, last_command);
@@ -93,7 +104,7 @@ QString MainWindow::read_answer()
 void MainWindow::check_write_answer(const QByteArray &command)
 {
     if (given_up(*this)) {
-        ++answers_missing;
+        // not sent (write_command counted it); the log lists it all the same
         write_errors += at_link::failure_text(command);
         return;
     }

@@ -8,6 +8,7 @@
 #include "ui_warning_class.h"
 #include "warning_class.h"
 
+#include <QRegularExpression>
 #include <QSerialPort>
 #include <QtTest>
 
@@ -112,8 +113,8 @@ private slots:
         // An honest report: one error message, never a success.
         QCOMPARE(messages.shown.size(), 1);
         const QString message = messages.shown.first();
-        QVERIFY2(message.startsWith(write ? "Error: Settings were not written\nAnswers missing: "
-                                          : "Error: Settings were not read\nAnswers missing: "),
+        QVERIFY2(message.startsWith(write ? "Error: Settings were not written\nThe modem stopped answering at "
+                                          : "Error: Settings were not read\nThe modem stopped answering at "),
                  qPrintable(message));
         QVERIFY2(!message.contains("refused"), qPrintable(message));
         QVERIFY(!w->busy);
@@ -240,6 +241,99 @@ private slots:
         QCOMPARE(sim->value("csd_ptcl"), QByteArray("1"));
         QCOMPARE(sim->value("wdt_call"), QByteArray("3"));
         QCOMPARE(received(*sim).last(), QStringLiteral("at$kvl_dbg=1"));
+    }
+
+    void still_modem_is_named_data()
+    {
+        QTest::addColumn<bool>("write");
+        QTest::addColumn<QByteArray>("trigger");
+        QTest::addColumn<QString>("named");  // as the message names the command
+        QTest::newRow("read, tenth timed event") << false << QByteArray("at$rtc_event10?") << "at$rtc_event10?";
+        QTest::newRow("write, tenth timed event") << true << QByteArray("at$rtc_event10=") << "at$rtc_event10=0,0,0,0,0,0";
+        QTest::newRow("write, a password") << true << QByteArray("at$zelvo_pwd=") << "at$zelvo_pwd=****";
+        // still before the login: no setting went out at all
+        QTest::newRow("write, first command") << true << QByteArray("at$kvl_dbg=0") << "at$kvl_dbg=0";
+    }
+
+    // A modem that goes still in the middle of a batch: the message names
+    // the first command it left unanswered (secrets masked) and how many
+    // commands were never sent, counted against a whole batch of the same
+    // form sent to a modem that answers.
+    void still_modem_is_named()
+    {
+        QFETCH(bool, write);
+        QFETCH(QByteArray, trigger);
+        QFETCH(QString, named);
+        QVERIFY(connect_modem());
+        w->ui->lineEdit_zelvo_protocol_password->setText("abcd");
+        w->ui->comboBox_operator_sim1->setCurrentIndex(1);  // no operator question
+        const auto batch = [&] {
+            sim->clear_transcript();
+            message_log messages;
+            if (write)
+                w->on_pushButton_write_settings_clicked();
+            else
+                w->on_pushButton_read_settings_clicked();
+            w->search_device_timer->stop();
+            w->csq_timer->stop();
+            return messages.shown;
+        };
+        QVERIFY(batch().value(0).contains("successfully"));
+        w->ui->lineEdit_zelvo_protocol_password->setText("abcd");
+        // the batch's own commands: the clock query after a read is not one
+        const int whole = received(*sim).lastIndexOf("at$kvl_dbg=1") + 1;
+        QVERIFY(whole > 200);
+
+        QObject still_from_trigger;
+        connect(sim, &kvl_sim::command_received, &still_from_trigger, [&](const QByteArray &line) {
+            if (matches(line, trigger))
+                sim->options().still = true;
+        });
+        const QStringList shown = batch();
+        const QStringList sent = received(*sim);
+        const int from = sent.indexOf(QRegularExpression(QRegularExpression::escape(QString(trigger)) + ".*"));
+        QVERIFY(from >= 0);
+        QCOMPARE(shown.size(), 1);
+        const QString unsent = from == 0 && write ? QStringLiteral("No setting was sent")
+                                                  : QStringLiteral("Commands not sent: %1").arg(whole - sent.size());
+        QCOMPARE(shown.first(), QStringLiteral("Error: Settings were %1\nThe modem stopped answering at %2\n%3")
+                                    .arg(write ? "not written" : "not read", named, unsent));
+        QVERIFY(!shown.first().contains("abcd"));
+        if (write)
+            QVERIFY(w->ui->pushButton_write_settings->isChecked());
+    }
+
+    // Queries answered "OK" without a line tagged with their key: their
+    // fields stay as they were, and the read names them among the failed
+    // commands instead of reporting success.
+    void untagged_answers_change_nothing_and_are_named()
+    {
+        QVERIFY(connect_modem());
+        sim->set_value("wdt_intv", "12");
+        sim->set_value("tel_nb3", "79161234567");
+        QVERIFY(w->read_settings_from_modem().ok());
+        QVERIFY(w->write_settings_file(folder->path("/before.kvl2")));
+        const QString before = section_rig::file_text(folder->path("/before.kvl2"));
+
+        sim->set_value("wdt_intv", "48");
+        sim->set_value("tel_nb3", "79990000000");
+        sim->set_value("csd_ptcl", "3");
+        for (const char *key : {"wdt_intv", "tel_nb3", "csd_ptcl", "wait_callup2"})
+            sim->options().faults.insert(key, kvl_fault::untagged);
+        message_log messages;
+        w->on_pushButton_read_settings_clicked();
+        w->search_device_timer->stop();
+        QCOMPARE(messages.shown, QStringList("Error: Settings were not read\nCommands failed:\nat$tel_nb3?\n"
+                                             "at$csd_ptcl?\nat$wdt_intv?\nand 1 more"));
+        // Every value the untagged queries stand for is as it was; the file
+        // of the form is the same record for record.
+        QVERIFY(w->write_settings_file(folder->path("/after.kvl2")));
+        const auto got = section_rig::record_sequence(section_rig::file_text(folder->path("/after.kvl2")));
+        const auto want = section_rig::record_sequence(before);
+        QCOMPARE(got.size(), want.size());
+        for (int i = 0; i < want.size(); ++i)
+            QCOMPARE(got.at(i).first + "=" + got.at(i).second, want.at(i).first + "=" + want.at(i).second);
+        QVERIFY(w->ui->textEdit_logs->toPlainText().contains("No value in the answer to at$wdt_intv?"));
     }
 };
 

@@ -2,6 +2,7 @@
 // file, the applier's odd values, the parallel mode as the user sees it on
 // the COM, connections and CSD pages, and the mark.
 #include "catalogues.h"
+#include "plain_keys.h"
 #include "section_rig.h"
 #include "form_values.h"
 
@@ -107,21 +108,25 @@ private slots:
         QTest::addColumn<QStringList>("commands");
         // RS-485 baud,data,stop,parity | RS-232 baud,data,stop,parity,flow | DCD,DSR,CTS,RING
         QTest::addColumn<QString>("expect");
-        const QString none = "0,0,0,0|0,0,0,0,0|1,1,1,1";
+        // A port without its record shows no item and keeps none: nothing
+        // goes out for it. A field that is not a digit is not applied: the
+        // form was filled with 10,0,1,1 and 12,1,2,2,1 before.
+        const QString none = "-1,-1,-1,-1|-1,-1,-1,-1,-1|1,1,1,1";
         QTest::newRow("no records") << QStringList{} << none;
         QTest::newRow("232 with flow control") << QStringList{"at$port_set1=12,1,2,2,1"}
-                                               << "0,0,0,0|12,1,2,2,1|1,1,1,1";
-        QTest::newRow("232 one-digit baud") << QStringList{"at$port_set1=5,1,0,1,1"} << "0,0,0,0|5,1,0,1,1|1,1,1,1";
+                                               << "-1,-1,-1,-1|12,1,2,2,1|1,1,1,1";
+        QTest::newRow("232 one-digit baud") << QStringList{"at$port_set1=5,1,0,1,1"} << "-1,-1,-1,-1|5,1,0,1,1|1,1,1,1";
         QTest::newRow("485 ignores its flow field") << QStringList{"at$port_set0=5,1,0,0,1"}
-                                                    << "5,1,0,0|0,0,0,0,0|1,1,1,1";
-        QTest::newRow("485 baud alone") << QStringList{"at$port_set0=5"} << "5,0,0,0|0,0,0,0,0|1,1,1,1";
-        QTest::newRow("232 short") << QStringList{"at$port_set1=7,1"} << "0,0,0,0|7,1,0,0,0|1,1,1,1";
-        QTest::newRow("not digits") << QStringList{"at$port_set1=x,a,2,b,1"} << "0,0,0,0|0,0,2,0,1|1,1,1,1";
+                                                    << "5,1,0,0|-1,-1,-1,-1,-1|1,1,1,1";
+        QTest::newRow("485 baud alone") << QStringList{"at$port_set0=5"} << "5,0,0,0|-1,-1,-1,-1,-1|1,1,1,1";
+        QTest::newRow("232 short") << QStringList{"at$port_set1=7,1"} << "-1,-1,-1,-1|7,1,0,0,0|1,1,1,1";
+        QTest::newRow("not digits") << QStringList{"at$port_set1=x,a,2,b,1"} << "-1,-1,-1,-1|12,1,2,2,1|1,1,1,1";
         QTest::newRow("baud out of the list") << QStringList{"at$port_set0=13,1,0,0,0"}
-                                              << "-1,1,0,0|0,0,0,0,0|1,1,1,1";
-        QTest::newRow("lines 1,0,0,1") << QStringList{"at$port_gpo1=1,0,0,1"} << "0,0,0,0|0,0,0,0,0|1,0,0,1";
-        QTest::newRow("lines 0 alone") << QStringList{"at$port_gpo1=0"} << "0,0,0,0|0,0,0,0,0|0,1,1,1";
-        QTest::newRow("lines other than 0") << QStringList{"at$port_gpo1=2,x,0,0"} << "0,0,0,0|0,0,0,0,0|1,1,0,0";
+                                              << "-1,1,0,0|-1,-1,-1,-1,-1|1,1,1,1";
+        QTest::newRow("lines 1,0,0,1") << QStringList{"at$port_gpo1=1,0,0,1"} << "-1,-1,-1,-1|-1,-1,-1,-1,-1|1,0,0,1";
+        QTest::newRow("lines 0 alone") << QStringList{"at$port_gpo1=0"} << "-1,-1,-1,-1|-1,-1,-1,-1,-1|0,1,1,1";
+        QTest::newRow("lines other than 0") << QStringList{"at$port_gpo1=2,x,0,0"}
+                                            << "-1,-1,-1,-1|-1,-1,-1,-1,-1|1,1,0,0";
     }
     void applier_odd_values()
     {
@@ -149,6 +154,15 @@ private slots:
                                          ui->checkBox_ring_232};
         for (int i = 0; i < 4; ++i)
             QVERIFY2(lines[i]->isChecked() == (want_lines[i] == "1"), qPrintable(lines[i]->objectName()));
+        // A port with a list that neither shows an item nor keeps a value
+        // is left out of a saved file.
+        const auto saved = section_rig::records(rig.save());
+        for (int port = 0; port < 2; ++port) {
+            bool whole = true;
+            for (QComboBox *list : lists[port])
+                whole = whole && !list_value(list).isNull();
+            QCOMPARE(saved.contains(QStringLiteral("port_set%1").arg(port)), whole);
+        }
     }
 
     // "0" is parallel mode; the switch is clicked only when it differs, and

@@ -193,20 +193,23 @@ private slots:
     {
         QTest::addColumn<QStringList>("commands");
         QTest::addColumn<QString>("expect");  // csd,any,group,ptcl,intf | wdt,call | time,counter,gpio,attp
-        // A file that lacks a record applies an empty value: numbers and
-        // indexes 0, CSD on with no group, every SMS mark on.
-        QTest::newRow("no records") << QStringList{} << "1,0,-1,0,0|0,0|1,1,1,0";
-        QTest::newRow("sms_set empty") << QStringList{"at$sms_set="} << "1,0,-1,0,0|0,0|1,1,1,0";
-        QTest::newRow("sms_set 0,1,0") << QStringList{"at$sms_set=0,1,0"} << "1,0,-1,0,0|0,0|0,1,0,0";
-        QTest::newRow("sms_set short") << QStringList{"at$sms_set=0"} << "1,0,-1,0,0|0,0|0,1,1,0";
-        QTest::newRow("sms_set x") << QStringList{"at$sms_set=x,0,0"} << "1,0,-1,0,0|0,0|1,0,0,0";
-        QTest::newRow("attp above 255") << QStringList{"at$sms_attp=300"} << "1,0,-1,0,0|0,0|1,1,1,255";
-        QTest::newRow("wdt above 125") << QStringList{"at$wdt_intv=200"} << "1,0,-1,0,0|125,0|1,1,1,0";
-        QTest::newRow("wdt blank 24") << QStringList{"at$wdt_intv= 24 "} << "1,0,-1,0,0|24,0|1,1,1,0";
-        QTest::newRow("csd 15") << QStringList{"at$csd_set=15", "at$csd_ptcl=3"} << "1,1,5,3,0|0,0|1,1,1,0";
-        QTest::newRow("csd 0") << QStringList{"at$csd_set=0", "at$csd_intf=1"} << "0,0,5,0,1|0,0|1,1,1,0";
-        QTest::newRow("csd 20") << QStringList{"at$csd_set=20"} << "1,0,-1,0,0|0,0|1,1,1,0";
-        QTest::newRow("csd 1") << QStringList{"at$csd_set=1", "at$wdt_call=99"} << "1,0,0,0,0|0,-1|1,1,1,0";
+        // A file that lacks a record applies an empty value: numbers 0, every
+        // SMS mark on, CSD on; a list shows no item and keeps none (nothing
+        // goes out for it). A CSD value that is not a number changes nothing.
+        QTest::newRow("no records") << QStringList{} << "1,0,-1,-1,-1|0,-1|1,1,1,0";
+        QTest::newRow("sms_set empty") << QStringList{"at$sms_set="} << "1,0,-1,-1,-1|0,-1|1,1,1,0";
+        QTest::newRow("sms_set 0,1,0") << QStringList{"at$sms_set=0,1,0"} << "1,0,-1,-1,-1|0,-1|0,1,0,0";
+        QTest::newRow("sms_set short") << QStringList{"at$sms_set=0"} << "1,0,-1,-1,-1|0,-1|0,1,1,0";
+        QTest::newRow("sms_set x") << QStringList{"at$sms_set=x,0,0"} << "1,0,-1,-1,-1|0,-1|1,0,0,0";
+        QTest::newRow("attp above 255") << QStringList{"at$sms_attp=300"} << "1,0,-1,-1,-1|0,-1|1,1,1,255";
+        QTest::newRow("wdt above 125") << QStringList{"at$wdt_intv=200"} << "1,0,-1,-1,-1|125,-1|1,1,1,0";
+        QTest::newRow("wdt blank 24") << QStringList{"at$wdt_intv= 24 "} << "1,0,-1,-1,-1|24,-1|1,1,1,0";
+        QTest::newRow("csd 15") << QStringList{"at$csd_set=15", "at$csd_ptcl=3"} << "1,1,5,3,-1|0,-1|1,1,1,0";
+        QTest::newRow("csd 0") << QStringList{"at$csd_set=0", "at$csd_intf=1"} << "0,0,5,-1,1|0,-1|1,1,1,0";
+        QTest::newRow("csd 20") << QStringList{"at$csd_set=20"} << "1,0,-1,-1,-1|0,-1|1,1,1,0";
+        QTest::newRow("csd 1") << QStringList{"at$csd_set=1", "at$wdt_call=99"} << "1,0,0,-1,-1|0,-1|1,1,1,0";
+        QTest::newRow("csd 1,2") << QStringList{"at$csd_set=1,2", "at$csd_ptcl=3"} << "0,0,5,3,-1|0,-1|1,1,1,0";
+        QTest::newRow("csd blank 3") << QStringList{"at$csd_set= 3"} << "1,0,2,-1,-1|0,-1|1,1,1,0";
     }
     void appliers_odd_values()
     {

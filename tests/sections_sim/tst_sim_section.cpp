@@ -257,21 +257,23 @@ private slots:
     {
         QTest::addColumn<QStringList>("commands");
         QTest::addColumn<QString>("expect");  // main,list1,roam1,roam2,rtn,chg,gpio
-        QTest::newRow("no records") << QStringList{} << "2,0,0,0,0,0,0";
-        QTest::newRow("main 1") << QStringList{"at$sim_main=1"} << "1,0,0,0,0,0,0";
-        QTest::newRow("main x") << QStringList{"at$sim_main=x"} << "2,0,0,0,0,0,0";
-        QTest::newRow("main 01") << QStringList{"at$sim_main=01"} << "2,0,0,0,0,0,0";
-        QTest::newRow("roaming exactly 1") << QStringList{"at$sim_roam1=01", "at$sim_roam2=1"} << "2,0,0,1,0,0,0";
-        QTest::newRow("roaming 2") << QStringList{"at$sim_roam1=2"} << "2,0,0,0,0,0,0";
-        QTest::newRow("intervals clamped") << QStringList{"at$sim_rtn=300", "at$sim_chg=abc"} << "2,0,0,0,255,0,0";
+        // A missing sim_gpio leaves its list without an item and nothing
+        // kept: it is not sent.
+        QTest::newRow("no records") << QStringList{} << "2,0,0,0,0,0,-1";
+        QTest::newRow("main 1") << QStringList{"at$sim_main=1"} << "1,0,0,0,0,0,-1";
+        QTest::newRow("main x") << QStringList{"at$sim_main=x"} << "2,0,0,0,0,0,-1";
+        QTest::newRow("main 01") << QStringList{"at$sim_main=01"} << "2,0,0,0,0,0,-1";
+        QTest::newRow("roaming exactly 1") << QStringList{"at$sim_roam1=01", "at$sim_roam2=1"} << "2,0,0,1,0,0,-1";
+        QTest::newRow("roaming 2") << QStringList{"at$sim_roam1=2"} << "2,0,0,0,0,0,-1";
+        QTest::newRow("intervals clamped") << QStringList{"at$sim_rtn=300", "at$sim_chg=abc"} << "2,0,0,0,255,0,-1";
         QTest::newRow("gpio 3") << QStringList{"at$sim_gpio=3"} << "2,0,0,0,0,0,3";
         QTest::newRow("gpio 9") << QStringList{"at$sim_gpio=9"} << "2,0,0,0,0,0,-1";
         QTest::newRow("credentials of Delta and Echo")
-            << QStringList{"at$sim_apn1=delta.apn", "at$sim_pwd1=d_pw", "at$sim_user1=d_u"} << "2,4,0,0,0,0,0";
+            << QStringList{"at$sim_apn1=delta.apn", "at$sim_pwd1=d_pw", "at$sim_user1=d_u"} << "2,4,0,0,0,0,-1";
         QTest::newRow("credentials of Without operator")
             << QStringList{"at$sim_apn1=no apn", "at$sim_pwd1=no password", "at$sim_user1=no login"}
-            << "2,0,0,0,0,0,0";
-        QTest::newRow("empty user and password") << QStringList{"at$sim_apn1=gamma.apn"} << "2,3,0,0,0,0,0";
+            << "2,0,0,0,0,0,-1";
+        QTest::newRow("empty user and password") << QStringList{"at$sim_apn1=gamma.apn"} << "2,3,0,0,0,0,-1";
     }
     void appliers_odd_values()
     {

@@ -175,16 +175,10 @@ private slots:
         QCOMPARE(split_period(10139).minutes, 59);
         QCOMPARE(split_period(20000).hours, 333);
         QCOMPARE(split_period(20000).minutes, 20);
-        // calls: a switch that is off, or a list without a group, sends 0
-        QCOMPARE(call_value(false, 5), QString("0"));
-        QCOMPARE(call_value(true, 0), QString("1"));
-        QCOMPARE(call_value(true, 13), QString("14"));
-        QCOMPARE(call_value(true, -1), QString("0"));
+        // calls: the group is the part before the first ","
         QCOMPARE(call_field("4,17"), QString("4"));
         QCOMPARE(call_field(""), QString(""));
-        // GPIO: a list without an item keeps the other fields in place
-        QCOMPARE(gpio_value({0, 0, 0, 0, 0, 0}), QString("0,0,0,0,0,0"));
-        QCOMPARE(gpio_value({2, -1, 2, 2, 1, 2}), QString("2,0,2,2,1,2"));
+        // GPIO: a short value's missing places are "-"
         const std::array<int, 6> short_value{2, 1, 0, 0, 0, 0};
         QCOMPARE(gpio_indexes("2,1"), short_value);
         const std::array<int, 6> odd{0, 7, 0, 0, 0, 0};
@@ -255,7 +249,8 @@ private slots:
             set_on(w.ui->checkBox_wait_off_call[5], true);
             w.ui->comboBox_wait_off_call[5]->setCurrentIndex(13);
         });
-        QTest::newRow("exit call with no group") << "wait_callup4" << "0" << edit_fn([](MainWindow &w) {
+        // a list that chooses nothing while its switch is on: no record
+        QTest::newRow("exit call with no group") << "wait_callup4" << QString() << edit_fn([](MainWindow &w) {
             set_on(w.ui->checkBox_wait_off_call[3], true);
             w.ui->comboBox_wait_off_call[3]->setCurrentIndex(-1);
         });
@@ -277,7 +272,7 @@ private slots:
             w.ui->comboBox_wait_gpio3_active_6->setCurrentIndex(1);
             w.ui->comboBox_wait_gpio3_passive_6->setCurrentIndex(2);
         });
-        QTest::newRow("GPIO list with no item") << "wait_gpio_cnt3" << "2,2,0,2,2,2" << edit_fn([](MainWindow &w) {
+        QTest::newRow("GPIO list with no item") << "wait_gpio_cnt3" << QString() << edit_fn([](MainWindow &w) {
             for (int i = 0; i < 6; ++i)
                 gpio_list(w, 2, i)->setCurrentIndex(2);
             gpio_list(w, 2, 2)->setCurrentIndex(-1);
@@ -293,7 +288,10 @@ private slots:
         MainWindow &w = table_window();
         edit(w);
         const auto records = section_rig::record_sequence(w.form_wait_commands());
-        QCOMPARE(section_rig::keys_of(records), wait_keys_in_order());
+        QStringList keys = wait_keys_in_order();
+        if (value.isNull())
+            keys.removeOne(key);
+        QCOMPARE(section_rig::keys_of(records), keys);
         QMap<QString, QString> by_key;
         for (const auto &kv : records)
             by_key.insert(kv.first, kv.second);
@@ -364,12 +362,16 @@ private slots:
         QTest::newRow("call 0") << "wait_callup0" << "0" << "0,6" << false;
         QTest::newRow("call 15") << "wait_callup0" << "15" << "1,-1" << true;
         QTest::newRow("call 4 and more") << "wait_callup0" << "4,1,9" << "1,3" << false;
+        // no value: no group and none kept; the writer leaves the key out and says so
         QTest::newRow("call missing") << "wait_callup0" << QString() << "1,-1" << true;
+        // a group that is not a number changes neither the switch nor the list
+        QTest::newRow("call 1 2") << "wait_callup0" << "1 2" << "0,6" << true;
         // GPIO lists of connection 2
         QTest::newRow("gpio 2,1,0,0,0,0") << "wait_gpio_cnt2" << "2,1,0,0,0,0" << "2,1,0,0,0,0" << false;
         QTest::newRow("gpio three characters") << "wait_gpio_cnt2" << "2,1" << "2,1,0,0,0,0" << false;
-        QTest::newRow("gpio digit above 2") << "wait_gpio_cnt2" << "1,3,2,x,1" << "1,-1,2,0,1,0" << true;
-        QTest::newRow("gpio missing") << "wait_gpio_cnt2" << QString() << "0,0,0,0,0,0" << false;
+        // 3 is kept (no item), "x" is not applied (the list keeps its item)
+        QTest::newRow("gpio digit above 2") << "wait_gpio_cnt2" << "1,3,2,x,1" << "1,-1,2,1,1,0" << true;
+        QTest::newRow("gpio missing") << "wait_gpio_cnt2" << QString() << "-1,-1,-1,-1,-1,-1" << false;
         // the codeword
         QTest::newRow("word") << "wait_word" << "open sesame" << "open sesame" << false;
         QTest::newRow("word missing") << "wait_word" << QString() << "" << false;
@@ -413,8 +415,11 @@ private slots:
             QCOMPARE(ui->checkBox_wait_off_call[5]->isChecked(), e[0] == "1");
             QCOMPARE(ui->comboBox_wait_off_call[5]->isEnabled(), e[0] == "1");
             QCOMPARE(ui->comboBox_wait_off_call[5]->currentIndex(), e[1].toInt());
-            // a list with no group keeps the value as it came for the write
-            if (e[1] == "-1")
+            // a list with no group keeps a number as it came for the write;
+            // with no value at all the key is left out
+            if (e[1] == "-1" && value.isEmpty())
+                QVERIFY(!w.form_wait_commands().contains("at$wait_callup0="));
+            else if (e[1] == "-1")
                 QVERIFY(w.form_wait_commands().contains("at$wait_callup0=" + value + "%"));
         } else if (key == "wait_gpio_cnt2") {
             for (int i = 0; i < 6; ++i)

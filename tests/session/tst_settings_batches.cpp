@@ -164,12 +164,16 @@ private slots:
         const batch_result result = w->read_settings_from_modem();
 
         QVERIFY(!result.ok());
-        QVERIFY(result.missing_answers >= 224 - read_order().indexOf("clnt_ipp1"));
         const QStringList sent = received(*sim);
         const int from = sent.indexOf(trigger);
         QVERIFY(from > 0);
-        // given up after a few silent answers: the rest is not sent
+        // given up after a few silent answers: the rest is not sent, and the
+        // report names where the modem went still and counts what was left
         QVERIFY2(sent.size() - from <= 3, qPrintable(sent.mid(from).join(' ')));
+        QVERIFY(result.stopped_answering);
+        QCOMPARE(result.stopped_at, trigger);
+        const int queries_left = 224 - read_order().indexOf("clnt_ipp1");
+        QCOMPARE(result.commands_not_sent, queries_left - (sent.size() - from) + 1);  // and at$kvl_dbg=1
         QVERIFY(!w->busy);
         QVERIFY(!w->parse_modem_reply);
         QVERIFY(w->last_answer.isEmpty());

@@ -222,6 +222,41 @@ private slots:
         QVERIFY(!finished);  // no snapshot after a failed read
     }
 
+    // The modem went still: where, and how much was never sent; the
+    // answers it skipped before that are named too.
+    void failure_names_where_the_modem_stopped()
+    {
+        services_restorer restore;
+        services().write_batch = [](MainWindow &) {
+            batch_result r;
+            r.stopped_answering = true;
+            r.stopped_at = "at$rtc_event10=1,2,0,0,12,30,7";
+            r.commands_not_sent = 201;
+            r.failed_commands = QStringList{"at$csd_ptcl=4"};
+            return r;
+        };
+        shown_message message;
+        modal_driver driver([&](QWidget *d) {
+            message = read_message(d);
+            answer_message(d, true);
+        });
+        w->ui->comboBox_operator_sim1->setCurrentIndex(1);
+        w->on_pushButton_write_settings_clicked();
+        QCOMPARE(message.text, QString::fromUtf8("Settings were not written\nThe modem stopped answering at "
+                                                 "at$rtc_event10=1,2,0,0,12,3\u2026\nCommands not sent: "
+                                                 "201\nCommands failed:\nat$csd_ptcl=4"));
+        w->ui->comboBox_operator_sim1->setCurrentIndex(0);
+
+        services().read_batch = [](MainWindow &) {
+            batch_result r;
+            r.missing_answers = 5;
+            r.unanswered_commands = QStringList{"at$a?", "at$b?", "at$c?", "at$d?", "at$e?"};
+            return r;
+        };
+        w->on_pushButton_read_settings_clicked();
+        QCOMPARE(message.text, QString("Settings were not read\nAnswers missing: 5\nat$a?\nat$b?\nat$c?\nand 2 more"));
+    }
+
     void without_batches_nothing_is_claimed()
     {
         services_restorer restore;

@@ -468,7 +468,7 @@ void kvl_sim::handle_line(const QByteArray &line)
     }
 
     const kvl_fault fault = options_.faults.value(key, kvl_fault::none);
-    if (fault == kvl_fault::silent)
+    if (fault == kvl_fault::silent || options_.still)
         return;
     if (fault != kvl_fault::no_echo)
         enqueue(echo);
@@ -480,7 +480,8 @@ void kvl_sim::handle_line(const QByteArray &line)
     }
 
     const QByteArray answer = fault == kvl_fault::error ? error_answer
-        : form == 'a' ? ok_answer : respond(key, form, value);
+        : fault == kvl_fault::untagged || form == 'a' ? ok_answer
+                                                      : respond(key, form, value);
     const QByteArray with_form = form == '?' || form == '=' ? key + form : key;
     const int delay = options_.answer_delay_ms
         + options_.command_delays_ms.value(with_form, options_.command_delays_ms.value(key));

@@ -19,6 +19,7 @@ enum class kvl_fault {
     no_echo,    // the answer without the echo
     error,      // echo, then ERROR
     vanish,     // echo, then the device disappears
+    untagged,   // echo, then OK: no line tagged with the key's value
 };
 
 struct kvl_sim_options
@@ -49,6 +50,7 @@ struct kvl_sim_options
     int garbage_bytes = 0;     // line noise between the echo and the answer
     int noise_after_answer = 0;  // line noise after the answer, before the next command
     QHash<QByteArray, kvl_fault> faults;
+    bool still = false;        // every command swallowed from now on: a modem gone still
 
     int unsolicited_after_ms = 1500;  // "GSM: ON" and the operator after plug-in; <0 never
     int debug_chatter_ms = 0;         // a debug line this often while debug output is on

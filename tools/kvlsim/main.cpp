@@ -45,6 +45,8 @@ bool parse_fault(const QString &text, QByteArray *key, kvl_fault *fault)
         *fault = kvl_fault::error;
     else if (kind == QLatin1String("vanish"))
         *fault = kvl_fault::vanish;
+    else if (kind == QLatin1String("untagged"))
+        *fault = kvl_fault::untagged;
     else
         return false;
     return true;
@@ -73,7 +75,7 @@ int main(int argc, char *argv[])
     const QCommandLineOption delay_opt(QStringLiteral("delay"), QStringLiteral("Pause between echo and answer, ms."), QStringLiteral("ms"), QStringLiteral("0"));
     const QCommandLineOption command_delay_opt(QStringLiteral("delay-command"), QStringLiteral("Answer this command ms later: key?:ms (query), key=:ms (set) or key:ms (both); repeatable."), QStringLiteral("command:ms"));
     const QCommandLineOption garbage_opt(QStringLiteral("garbage"), QStringLiteral("Noise bytes before every answer."), QStringLiteral("n"), QStringLiteral("0"));
-    const QCommandLineOption fault_opt(QStringLiteral("fault"), QStringLiteral("key=silent|echo-only|no-echo|error|vanish (repeatable)."), QStringLiteral("key=kind"));
+    const QCommandLineOption fault_opt(QStringLiteral("fault"), QStringLiteral("key=silent|echo-only|no-echo|error|vanish|untagged (repeatable)."), QStringLiteral("key=kind"));
     const QCommandLineOption quiet_opt(QStringLiteral("no-unsolicited"), QStringLiteral("No \"GSM: ON\" and operator report after plug-in."));
     const QCommandLineOption chatter_opt(QStringLiteral("chatter"), QStringLiteral("A debug line every ms while debug output is on."), QStringLiteral("ms"), QStringLiteral("0"));
     const QCommandLineOption log_opt(QStringLiteral("flash-log"), QStringLiteral("File whose bytes are the modem's log memory."), QStringLiteral("file"));
