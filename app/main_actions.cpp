@@ -57,7 +57,7 @@ QString failure_text(const batch_result &r, bool write)
     if (r.login_refused)
         lines << MainWindow::tr("The modem refused the login");
     if (r.stopped_answering) {
-        lines << MainWindow::tr("The modem stopped answering at %1").arg(shown_command(r.stopped_at));
+        lines << MainWindow::tr("The modem stopped answering at\n%1").arg(shown_command(r.stopped_at));
         if (r.no_setting_sent)
             lines << MainWindow::tr("No setting was sent");
         else if (r.commands_not_sent > 0)

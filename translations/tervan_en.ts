@@ -2592,8 +2592,10 @@ and %3 more</source>
 and %3 more</translation>
     </message>
     <message>
-        <source>The modem stopped answering at %1</source>
-        <translation>The modem stopped answering at %1</translation>
+        <source>The modem stopped answering at
+%1</source>
+        <translation>The modem stopped answering at
+%1</translation>
     </message>
     <message>
         <source>Commands not sent: %1</source>

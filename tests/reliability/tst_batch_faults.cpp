@@ -8,6 +8,7 @@
 #include "ui_warning_class.h"
 #include "warning_class.h"
 
+#include <QLabel>
 #include <QRegularExpression>
 #include <QSerialPort>
 #include <QtTest>
@@ -19,11 +20,17 @@ namespace {
 struct message_log
 {
     QStringList shown;
+    // The lines of a message wider than its text field shows.
+    QStringList cut_lines;
     modal_driver driver{[this](QWidget *d) {
         auto *msg = qobject_cast<warning_class *>(d);
         if (!msg)
             return;
         if (msg->ui->stackedWidget_warning->currentIndex() == 0) {
+            const QLabel *text = msg->ui->label_info_text;
+            for (const QString &line : text->text().split('\n'))
+                if (text->fontMetrics().horizontalAdvance(line) > text->contentsRect().width())
+                    cut_lines << line;
             shown << msg->ui->label_info_header_text->text() + ": " + msg->ui->label_info_text->text();
             msg->ui->pushButton_ok->click();
         } else {
@@ -113,8 +120,8 @@ private slots:
         // An honest report: one error message, never a success.
         QCOMPARE(messages.shown.size(), 1);
         const QString message = messages.shown.first();
-        QVERIFY2(message.startsWith(write ? "Error: Settings were not written\nThe modem stopped answering at "
-                                          : "Error: Settings were not read\nThe modem stopped answering at "),
+        QVERIFY2(message.startsWith(write ? "Error: Settings were not written\nThe modem stopped answering at\n"
+                                          : "Error: Settings were not read\nThe modem stopped answering at\n"),
                  qPrintable(message));
         QVERIFY2(!message.contains("refused"), qPrintable(message));
         QVERIFY(!w->busy);
@@ -267,6 +274,7 @@ private slots:
         QVERIFY(connect_modem());
         w->ui->lineEdit_zelvo_protocol_password->setText("abcd");
         w->ui->comboBox_operator_sim1->setCurrentIndex(1);  // no operator question
+        QStringList cut_lines;
         const auto batch = [&] {
             sim->clear_transcript();
             message_log messages;
@@ -276,6 +284,8 @@ private slots:
                 w->on_pushButton_read_settings_clicked();
             w->search_device_timer->stop();
             w->csq_timer->stop();
+            // every line of the message shows whole
+            cut_lines = messages.cut_lines;
             return messages.shown;
         };
         QVERIFY(batch().value(0).contains("successfully"));
@@ -296,9 +306,10 @@ private slots:
         QCOMPARE(shown.size(), 1);
         const QString unsent = from == 0 && write ? QStringLiteral("No setting was sent")
                                                   : QStringLiteral("Commands not sent: %1").arg(whole - sent.size());
-        QCOMPARE(shown.first(), QStringLiteral("Error: Settings were %1\nThe modem stopped answering at %2\n%3")
+        QCOMPARE(shown.first(), QStringLiteral("Error: Settings were %1\nThe modem stopped answering at\n%2\n%3")
                                     .arg(write ? "not written" : "not read", named, unsent));
         QVERIFY(!shown.first().contains("abcd"));
+        QVERIFY2(cut_lines.isEmpty(), qPrintable(cut_lines.join('\n')));
         if (write)
             QVERIFY(w->ui->pushButton_write_settings->isChecked());
     }

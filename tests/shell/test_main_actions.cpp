@@ -242,7 +242,7 @@ private slots:
         });
         w->ui->comboBox_operator_sim1->setCurrentIndex(1);
         w->on_pushButton_write_settings_clicked();
-        QCOMPARE(message.text, QString::fromUtf8("Settings were not written\nThe modem stopped answering at "
+        QCOMPARE(message.text, QString::fromUtf8("Settings were not written\nThe modem stopped answering at\n"
                                                  "at$rtc_event10=1,2,0,0,12,3\u2026\nCommands not sent: "
                                                  "201\nCommands failed:\nat$csd_ptcl=4"));
         w->ui->comboBox_operator_sim1->setCurrentIndex(0);
