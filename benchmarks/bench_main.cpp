@@ -10,7 +10,8 @@
 //     tervan_bench --child tool | --child plain|styled FILE   one start, reported
 //
 // Runs headless (offscreen) unless QT_QPA_PLATFORM says otherwise. Exits 1
-// when a figure misses its goal or something failed to run.
+// when a figure misses its goal, could not be measured, or something failed
+// to run.
 #include "bench_common.h"
 #include "bench_files.h"
 #include "bench_modem.h"

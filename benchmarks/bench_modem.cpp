@@ -201,13 +201,16 @@ constexpr int idle_seconds = 30;
 
 // The tool as main() starts it (every timer running, the window shown),
 // then left alone for idle_seconds: its CPU time over the wall time, less
-// the simulated modem's thread. Negative when no modem was found.
-double idle_cpu_share(sim_thread *sim)
+// the simulated modem's thread. Negative, with the reason in `why`, when it
+// could not be measured.
+double idle_cpu_share(sim_thread *sim, QString *why)
 {
     MainWindow w;
     w.show();
-    if (sim && !run_events(20000, [&] { return w.logged_in; }))
+    if (sim && !run_events(20000, [&] { return w.logged_in; })) {
+        *why = QStringLiteral("the tool did not log in to the simulated modem within 20 s");
         return -1;
+    }
     // Past the start: the modem's first reports, the first signal poll.
     run_events(6000);
     const auto tool_cpu_ms = [sim] { return process_cpu_ms() - (sim ? sim->cpu_ms() : 0); };
@@ -215,9 +218,27 @@ double idle_cpu_share(sim_thread *sim)
     const double t0 = now_ms();
     run_events(idle_seconds * 1000);
     const double took = now_ms() - t0;
-    const bool still_there = !sim || w.logged_in;
-    const double share = (tool_cpu_ms() - cpu0) / took;
-    return still_there ? share : -1;
+    if (sim && !w.logged_in) {
+        *why = QStringLiteral("the tool lost the simulated modem while idle");
+        return -1;
+    }
+    if (took <= 0) {
+        *why = QStringLiteral("no wall time passed");
+        return -1;
+    }
+    return (tool_cpu_ms() - cpu0) / took;
+}
+
+// An idle figure, or a failed one that shows no number.
+figure idle_figure(const QString &name, double share, const QString &why, const QString &meaning)
+{
+    figure f{name, share, QStringLiteral("<= 0.01"), meaning};
+    if (share < 0) {
+        f.value = 0;
+        f.measured = false;
+        f.why_not = why;
+    }
+    return f;
 }
 
 QString cost_text(const line_cost &c)
@@ -320,7 +341,7 @@ figure firmware_figure(int rounds)
     f.goal = QStringLiteral(">= 0.95");
     if (!sim.plugged()) {
         f.measured = false;
-        f.why_not = QStringLiteral("not measured: the simulated modem could not be plugged in");
+        f.why_not = QStringLiteral("the simulated modem could not be plugged in");
         return f;
     }
     qputenv("TERVAN_EXTRA_PORTS", sim.extra_ports_entry().toUtf8());
@@ -357,6 +378,11 @@ figure firmware_figure(int rounds)
             goodput << double(image.size()) * ms_per_byte / took;
     }
     qunsetenv("TERVAN_EXTRA_PORTS");
+    if (goodput.isEmpty()) {
+        f.measured = false;
+        f.why_not = QStringLiteral("no upload reached its end");
+        return f;
+    }
     f.value = median(goodput);
     f.meaning = QStringLiteral("image bytes / (first frame to EOT at the modem) / 960 B/s; %1 bytes, XMODEM-1K, "
                                "the modem taking bytes in at 960 B/s")
@@ -377,22 +403,21 @@ QVector<figure> idle_figures()
         o.paced = true;  // a modem as it talks on its line, reports and all
         sim_thread sim(o, false);
         double share = -1;
+        QString why = QStringLiteral("the simulated modem could not be plugged in");
         if (sim.plugged()) {
             qputenv("TERVAN_EXTRA_PORTS", sim.extra_ports_entry().toUtf8());
-            share = idle_cpu_share(&sim);
+            share = idle_cpu_share(&sim, &why);
             qunsetenv("TERVAN_EXTRA_PORTS");
         }
-        figure f{QStringLiteral("idle CPU, connected"), qMax(0.0, share), QStringLiteral("<= 0.01"),
-                 QStringLiteral("the tool's CPU time / %1 s of wall time, logged in to a modem that only answers "
-                                "the signal poll")
-                     .arg(idle_seconds)};
-        if (share < 0)
-            f.meaning += QStringLiteral(" [the modem was not found: FAILED]");
-        out << f;
+        out << idle_figure(QStringLiteral("idle CPU, connected"), share, why,
+                           QStringLiteral("the tool's CPU time / %1 s of wall time, logged in to a modem that only "
+                                          "answers the signal poll")
+                               .arg(idle_seconds));
     }
-    const double share = idle_cpu_share(nullptr);
-    out << figure{QStringLiteral("idle CPU, searching"), share, QStringLiteral("<= 0.01"),
-                  QStringLiteral("the tool's CPU time / %1 s of wall time, no modem plugged in").arg(idle_seconds)};
+    QString why;
+    const double share = idle_cpu_share(nullptr, &why);
+    out << idle_figure(QStringLiteral("idle CPU, searching"), share, why,
+                       QStringLiteral("the tool's CPU time / %1 s of wall time, no modem plugged in").arg(idle_seconds));
     return out;
 }
 
@@ -409,7 +434,7 @@ figure memory_figure(int cycles)
     f.goal = QStringLiteral("<= 1.05");
     if (!sim.plugged()) {
         f.measured = false;
-        f.why_not = QStringLiteral("not measured: the simulated modem could not be plugged in");
+        f.why_not = QStringLiteral("the simulated modem could not be plugged in");
         return f;
     }
     qputenv("TERVAN_EXTRA_PORTS", sim.extra_ports_entry().toUtf8());
@@ -446,8 +471,10 @@ figure memory_figure(int cycles)
                     .arg(cycles)
                     .arg(first / (1024 * 1024), 0, 'f', 1)
                     .arg(log_lines);
-    if (!all_ok)
-        f.meaning += QStringLiteral(" [a cycle FAILED]");
+    if (!all_ok) {
+        f.measured = false;
+        f.why_not = QStringLiteral("the tool did not log in, or a cycle failed");
+    }
     return f;
 }
 
