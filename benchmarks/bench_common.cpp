@@ -41,7 +41,9 @@ long peak_rss_kib()
 
 bool meets_goal(const figure &f)
 {
-    if (!f.measured || f.goal.isEmpty())
+    if (!f.measured)
+        return false;
+    if (f.goal.isEmpty())
         return true;
     const double bound = f.goal.mid(3).toDouble();
     return f.goal.startsWith(QLatin1String("<=")) ? f.value <= bound : f.value >= bound;
@@ -49,9 +51,11 @@ bool meets_goal(const figure &f)
 
 void print(const figure &f)
 {
-    QString line = f.name.leftJustified(30, QLatin1Char(' '));
+    QString line = f.name.leftJustified(33, QLatin1Char(' '));
     if (!f.measured) {
-        line += QStringLiteral("%1  %2").arg(QStringLiteral("-").rightJustified(6), f.why_not);
+        const QString goal = f.goal.isEmpty() ? QStringLiteral("FAILED") : QStringLiteral("goal %1 FAILED").arg(f.goal);
+        line += QStringLiteral("%1  %2  not measured: %3")
+                    .arg(QStringLiteral("-").rightJustified(6), goal.leftJustified(20), f.why_not);
     } else {
         line += QString::number(f.value, 'f', f.value < 10 ? 3 : 1).rightJustified(6);
         QString goal = f.goal.isEmpty() ? QString() : QStringLiteral("goal %1%2").arg(f.goal, meets_goal(f) ? QString() : QStringLiteral(" MISSED"));

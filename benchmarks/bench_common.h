@@ -39,12 +39,14 @@ struct figure
     double value = 0;
     QString goal;      // "<= 1.05", ">= 0.95", or empty
     QString meaning;
+    // A figure that could not be measured fails, whatever its goal, and
+    // shows no number.
     bool measured = true;
-    QString why_not;   // when not measured
+    QString why_not;
 };
 
 void print(const figure &f);
-// True when the figure meets its goal (no goal: true).
+// True when the figure was measured and meets its goal (no goal: true).
 bool meets_goal(const figure &f);
 
 // A fresh application folder with config/ and temp/, named by

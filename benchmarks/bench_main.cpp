@@ -1,7 +1,8 @@
 // tervan_bench: the tool's speed figures, one line each, every one a ratio
-// of two things measured in the same run (never a bare time).
+// of two things measured in the same run (never a bare time), but the memory
+// figure: bytes of live heap a read and write add once the log view is full.
 //
-//     tervan_bench [--runs N] [--only startup|files|modem|idle]
+//     tervan_bench [--runs N] [--only startup|files|modem|idle|memory]
 //     tervan_bench --dump-form FILE     the plain form's nodes, for profiling
 //     tervan_bench --shots DIR [--lang ru|en]   every page, dialog and list of the
 //                                       started window as PNG, in the language
@@ -10,7 +11,8 @@
 //     tervan_bench --child tool | --child plain|styled FILE   one start, reported
 //
 // Runs headless (offscreen) unless QT_QPA_PLATFORM says otherwise. Exits 1
-// when a figure misses its goal or something failed to run.
+// when a figure misses its goal, could not be measured, or something failed
+// to run.
 #include "bench_common.h"
 #include "bench_files.h"
 #include "bench_modem.h"
@@ -58,7 +60,7 @@ int main(int argc, char **argv)
             language = QString::fromLatin1(argv[++i]);
         else {
             std::fprintf(stderr,
-                         "usage: %s [--runs N] [--only startup|files|modem|idle] | --dump-form FILE"
+                         "usage: %s [--runs N] [--only startup|files|modem|idle|memory] | --dump-form FILE"
                          " | --shots DIR [--lang ru|en]\n",
                          argv[0]);
             return 2;
@@ -129,10 +131,10 @@ int main(int argc, char **argv)
         show({bench::firmware_figure(runs)});
     }
     // A tool left running: it stays small and idle.
-    if (want("idle")) {
+    if (want("idle") || want("memory"))
         show({bench::memory_figure()});
+    if (want("idle"))
         show(bench::idle_figures());
-    }
 
     bool all_met = true;
     for (const bench::figure &f : figures)

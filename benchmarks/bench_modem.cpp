@@ -13,8 +13,12 @@
 #include "serial_port.h"
 #include "ui_mainwindow.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QPixmapCache>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QThread>
 #include <QTimer>
 #include <cstdio>
@@ -199,15 +203,29 @@ double live_heap_bytes()
 
 constexpr int idle_seconds = 30;
 
+// The memory figure: its goal in bytes a cycle, the most cycles it waits
+// for the log view to fill, and the full cycles after that before measuring.
+// The tool measures a few hundred bytes a cycle, slowing down: glibc's
+// per-thread caches of freed blocks, which mallinfo counts as in use, filling
+// up (with GLIBC_TUNABLES=glibc.malloc.tcache_count=0 it reads about 0, and
+// heaptrack finds no allocation that a cycle keeps). A leak of 2 KB a cycle
+// misses the goal.
+constexpr int memory_goal_bytes = 1024;
+constexpr int memory_warm_up_limit = 20;
+constexpr int memory_settle_cycles = 5;
+
 // The tool as main() starts it (every timer running, the window shown),
 // then left alone for idle_seconds: its CPU time over the wall time, less
-// the simulated modem's thread. Negative when no modem was found.
-double idle_cpu_share(sim_thread *sim)
+// the simulated modem's thread. Negative, with the reason in `why`, when it
+// could not be measured.
+double idle_cpu_share(sim_thread *sim, QString *why)
 {
     MainWindow w;
     w.show();
-    if (sim && !run_events(20000, [&] { return w.logged_in; }))
+    if (sim && !run_events(20000, [&] { return w.logged_in; })) {
+        *why = QStringLiteral("the tool did not log in to the simulated modem within 20 s");
         return -1;
+    }
     // Past the start: the modem's first reports, the first signal poll.
     run_events(6000);
     const auto tool_cpu_ms = [sim] { return process_cpu_ms() - (sim ? sim->cpu_ms() : 0); };
@@ -215,9 +233,27 @@ double idle_cpu_share(sim_thread *sim)
     const double t0 = now_ms();
     run_events(idle_seconds * 1000);
     const double took = now_ms() - t0;
-    const bool still_there = !sim || w.logged_in;
-    const double share = (tool_cpu_ms() - cpu0) / took;
-    return still_there ? share : -1;
+    if (sim && !w.logged_in) {
+        *why = QStringLiteral("the tool lost the simulated modem while idle");
+        return -1;
+    }
+    if (took <= 0) {
+        *why = QStringLiteral("no wall time passed");
+        return -1;
+    }
+    return (tool_cpu_ms() - cpu0) / took;
+}
+
+// An idle figure, or a failed one that shows no number.
+figure idle_figure(const QString &name, double share, const QString &why, const QString &meaning)
+{
+    figure f{name, share, QStringLiteral("<= 0.01"), meaning};
+    if (share < 0) {
+        f.value = 0;
+        f.measured = false;
+        f.why_not = why;
+    }
+    return f;
 }
 
 QString cost_text(const line_cost &c)
@@ -320,7 +356,7 @@ figure firmware_figure(int rounds)
     f.goal = QStringLiteral(">= 0.95");
     if (!sim.plugged()) {
         f.measured = false;
-        f.why_not = QStringLiteral("not measured: the simulated modem could not be plugged in");
+        f.why_not = QStringLiteral("the simulated modem could not be plugged in");
         return f;
     }
     qputenv("TERVAN_EXTRA_PORTS", sim.extra_ports_entry().toUtf8());
@@ -357,6 +393,11 @@ figure firmware_figure(int rounds)
             goodput << double(image.size()) * ms_per_byte / took;
     }
     qunsetenv("TERVAN_EXTRA_PORTS");
+    if (goodput.isEmpty()) {
+        f.measured = false;
+        f.why_not = QStringLiteral("no upload reached its end");
+        return f;
+    }
     f.value = median(goodput);
     f.meaning = QStringLiteral("image bytes / (first frame to EOT at the modem) / 960 B/s; %1 bytes, XMODEM-1K, "
                                "the modem taking bytes in at 960 B/s")
@@ -377,22 +418,21 @@ QVector<figure> idle_figures()
         o.paced = true;  // a modem as it talks on its line, reports and all
         sim_thread sim(o, false);
         double share = -1;
+        QString why = QStringLiteral("the simulated modem could not be plugged in");
         if (sim.plugged()) {
             qputenv("TERVAN_EXTRA_PORTS", sim.extra_ports_entry().toUtf8());
-            share = idle_cpu_share(&sim);
+            share = idle_cpu_share(&sim, &why);
             qunsetenv("TERVAN_EXTRA_PORTS");
         }
-        figure f{QStringLiteral("idle CPU, connected"), qMax(0.0, share), QStringLiteral("<= 0.01"),
-                 QStringLiteral("the tool's CPU time / %1 s of wall time, logged in to a modem that only answers "
-                                "the signal poll")
-                     .arg(idle_seconds)};
-        if (share < 0)
-            f.meaning += QStringLiteral(" [the modem was not found: FAILED]");
-        out << f;
+        out << idle_figure(QStringLiteral("idle CPU, connected"), share, why,
+                           QStringLiteral("the tool's CPU time / %1 s of wall time, logged in to a modem that only "
+                                          "answers the signal poll")
+                               .arg(idle_seconds));
     }
-    const double share = idle_cpu_share(nullptr);
-    out << figure{QStringLiteral("idle CPU, searching"), share, QStringLiteral("<= 0.01"),
-                  QStringLiteral("the tool's CPU time / %1 s of wall time, no modem plugged in").arg(idle_seconds)};
+    QString why;
+    const double share = idle_cpu_share(nullptr, &why);
+    out << idle_figure(QStringLiteral("idle CPU, searching"), share, why,
+                       QStringLiteral("the tool's CPU time / %1 s of wall time, no modem plugged in").arg(idle_seconds));
     return out;
 }
 
@@ -406,48 +446,112 @@ figure memory_figure(int cycles)
     sim_thread sim(o, false);
     figure f;
     f.name = QStringLiteral("memory growth per read and write");
-    f.goal = QStringLiteral("<= 1.05");
-    if (!sim.plugged()) {
+    f.goal = QStringLiteral("<= %1").arg(memory_goal_bytes);
+    const auto not_measured = [&f](const QString &why) {
         f.measured = false;
-        f.why_not = QStringLiteral("not measured: the simulated modem could not be plugged in");
+        f.why_not = why;
         return f;
-    }
+    };
+    if (!sim.plugged())
+        return not_measured(QStringLiteral("the simulated modem could not be plugged in"));
     qputenv("TERVAN_EXTRA_PORTS", sim.extra_ports_entry().toUtf8());
-
-    double first = 0, last = 0;
-    int log_lines = 0;
-    bool all_ok = true;
+    // Drawn in the tool's own style, as init_platform() sets it: the
+    // figure's default (Fusion) caches a drawing of each spin box at every
+    // paint under a new key, about 47 KB a cycle until Qt's pixmap cache is
+    // full (10 MiB, some 200 cycles). And the cache is off: left alone it
+    // lets go of part of what it holds, a step that would hide a leak.
+    struct restore
     {
-        auto w = quiet_window();
-        // Shown, as the tool is: a hidden log view lays out nothing.
-        w->show();
-        for (int i = 0; i < 4 && !w->logged_in; ++i) {
-            w->timeout_search_device_timer();
-            w->search_device_timer->stop();
+        QString style = QApplication::style()->objectName();
+        int pixmap_cache_kib = QPixmapCache::cacheLimit();
+        ~restore()
+        {
+            qunsetenv("TERVAN_EXTRA_PORTS");
+            QPixmapCache::setCacheLimit(pixmap_cache_kib);
+            QApplication::setStyle(style);
         }
-        all_ok = w->logged_in;
-        for (int cycle = 1; all_ok && cycle <= cycles; ++cycle) {
-            all_ok = w->read_settings_from_modem().ok() && w->write_settings_to_modem().ok();
-            w->search_device_timer->stop();
-            w->csq_timer->stop();
-            sim.clear_transcript();
-            // What the cycle left to lay out and to delete.
-            run_events(500);
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            last = live_heap_bytes();
-            if (cycle == 1)
-                first = last;
-        }
-        log_lines = w->ui->textEdit_logs->document()->blockCount();
+    } restore;
+    QApplication::setStyle(QStringLiteral("Windows"));
+    QPixmapCache::setCacheLimit(0);
+
+    auto w = quiet_window();
+    // Shown, as the tool is: a hidden log view lays out nothing.
+    w->show();
+    for (int i = 0; i < 4 && !w->logged_in; ++i) {
+        w->timeout_search_device_timer();
+        w->search_device_timer->stop();
     }
-    qunsetenv("TERVAN_EXTRA_PORTS");
-    f.value = first > 0 ? last / first : 0;
-    f.meaning = QStringLiteral("live heap after %1 read+write cycles / after the first (%2 MiB, %3 lines in the log view)")
+    if (!w->logged_in)
+        return not_measured(QStringLiteral("the tool did not log in to the simulated modem"));
+
+    const QTextDocument *log_view = w->ui->textEdit_logs->document();
+    const bool trace = qEnvironmentVariableIsSet("TERVAN_BENCH_TRACE");
+    const auto cycle = [&] {
+        const bool ok = w->read_settings_from_modem().ok() && w->write_settings_to_modem().ok();
+        w->search_device_timer->stop();
+        w->csq_timer->stop();
+        sim.clear_transcript();
+        // What the cycle left to lay out and to delete.
+        run_events(500);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return ok;
+    };
+
+    // Warm-up: until the log view holds all the lines it keeps (before that
+    // every cycle adds lines that stay, as they should), then a few more for
+    // what the first full cycles still bring.
+    const int cap = log_view->maximumBlockCount();
+    int warm_up = 0;
+    int settled = 0;
+    while (settled < memory_settle_cycles) {
+        if (warm_up == memory_warm_up_limit)
+            return not_measured(QStringLiteral("the log view did not reach its %1 lines in %2 cycles (%3 lines)")
+                                    .arg(cap)
+                                    .arg(warm_up)
+                                    .arg(log_view->blockCount()));
+        if (!cycle())
+            return not_measured(QStringLiteral("warm-up cycle %1 failed").arg(warm_up + 1));
+        ++warm_up;
+        if (cap > 0 && log_view->blockCount() >= cap)
+            ++settled;
+        if (trace)
+            std::fprintf(stderr, "memory: warm-up %d, heap %.0f, %d lines\n", warm_up, live_heap_bytes(),
+                         log_view->blockCount());
+    }
+
+    // The live heap after each measured cycle; its growth is the slope of
+    // the least-squares line through them.
+    QVector<double> heap{live_heap_bytes()};
+    for (int i = 1; i <= cycles; ++i) {
+        if (!cycle())
+            return not_measured(QStringLiteral("measured cycle %1 failed").arg(i));
+        heap << live_heap_bytes();
+        if (trace)
+            std::fprintf(stderr, "memory: cycle %d, heap %.0f (%+.0f), %d lines\n", i, heap.last(),
+                         heap.last() - heap[i - 1], log_view->blockCount());
+    }
+    const int n = heap.size();
+    double mean_x = 0, mean_y = 0;
+    for (int i = 0; i < n; ++i) {
+        mean_x += i;
+        mean_y += heap[i];
+    }
+    mean_x /= n;
+    mean_y /= n;
+    double sxy = 0, sxx = 0;
+    for (int i = 0; i < n; ++i) {
+        sxy += (i - mean_x) * (heap[i] - mean_y);
+        sxx += (i - mean_x) * (i - mean_x);
+    }
+    f.value = sxy / sxx;
+    f.meaning = QStringLiteral("bytes of live heap a read+write cycle adds: least-squares slope over %1 cycles after %2 "
+                               "warm-up cycles (%3 lines in the log view, its cap); (last - first) / cycles %4 B; "
+                               "%5 MiB at the start; the tool's style, Qt's pixmap cache off")
                     .arg(cycles)
-                    .arg(first / (1024 * 1024), 0, 'f', 1)
-                    .arg(log_lines);
-    if (!all_ok)
-        f.meaning += QStringLiteral(" [a cycle FAILED]");
+                    .arg(warm_up)
+                    .arg(log_view->blockCount())
+                    .arg((heap.last() - heap.first()) / cycles, 0, 'f', 0)
+                    .arg(heap.first() / (1024 * 1024), 0, 'f', 1);
     return f;
 }
 

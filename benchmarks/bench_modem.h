@@ -14,8 +14,9 @@ figure firmware_figure(int rounds);
 // The tool left alone, logged in to a modem and then searching for one: its
 // CPU time over 30 s of wall time.
 QVector<figure> idle_figures();
-// The live heap after `cycles` read+write cycles over the heap after the first.
-figure memory_figure(int cycles = 20);
+// The bytes of live heap a read+write cycle adds once the log view is full:
+// the least-squares slope over `cycles` cycles.
+figure memory_figure(int cycles = 50);
 
 } // namespace bench
 

@@ -330,6 +330,12 @@ QVector<figure> startup_figures(int runs, const QString &self, const QString &fo
                   QStringLiteral("the same wall time / that of the plain form") + note};
     out << figure{QStringLiteral("peak memory, unstyled"), median(rss_plain), QString(),
                   QStringLiteral("the same peak memory / that of the plain form") + note};
+    // Not one round: no number to show.
+    if (cpu.isEmpty())
+        for (figure &f : out) {
+            f.measured = false;
+            f.why_not = QStringLiteral("every start FAILED");
+        }
     return out;
 }
 

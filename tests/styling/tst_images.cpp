@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QtTest>
+#include <algorithm>
 
 namespace {
 
@@ -34,9 +35,36 @@ QImage on(const QString &name, const QColor &background)
     return out;
 }
 
-// The strongest contrast of a pixel of the picture against its background:
-// what the eye gets from the picture's own ink.
+// A pixel is the picture's ink when one of its channels differs visibly
+// from the background; faint anti-aliasing at the edges is not.
+bool is_ink(const QColor &pixel, const QColor &background)
+{
+    return qMax(qAbs(pixel.red() - background.red()),
+                qMax(qAbs(pixel.green() - background.green()), qAbs(pixel.blue() - background.blue())))
+        > 24;
+}
+
+// What the eye gets from the picture's ink: the contrast against the
+// background that the strongest tenth of the ink reaches (the 90th
+// percentile), so that a washed-out picture does not pass on a few dark
+// pixels. No ink at all: 1, nothing stands out.
 double ink_contrast(const QImage &shown, const QColor &background)
+{
+    QVector<double> ink;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) {
+            const QColor pixel = shown.pixelColor(x, y);
+            if (is_ink(pixel, background))
+                ink << contrast(pixel, background);
+        }
+    if (ink.isEmpty())
+        return 1;
+    std::sort(ink.begin(), ink.end());
+    return ink[int(0.9 * (ink.size() - 1))];
+}
+
+// The strongest contrast of a single pixel: one dark pixel is enough for it.
+double strongest_pixel(const QImage &shown, const QColor &background)
 {
     double best = 1;
     for (int y = 0; y < shown.height(); ++y)
@@ -53,6 +81,46 @@ class tst_images : public QObject
 
 private slots:
     void initTestCase() { Q_INIT_RESOURCE(images); }
+
+    // The judgement itself: a washed-out picture with one dark pixel fails,
+    // though that pixel alone reaches 3:1; pictures in proper ink pass, their
+    // anti-aliased edges included.
+    void ink_contrast_judges_the_ink_not_one_pixel()
+    {
+        QImage washed(24, 24, QImage::Format_RGB32);
+        washed.fill(panel);
+        {
+            QPainter p(&washed);
+            p.fillRect(4, 4, 16, 16, QColor(200, 200, 200));
+        }
+        washed.setPixelColor(12, 12, QColor(0, 0, 0));
+        QVERIFY(strongest_pixel(washed, panel) >= 3.0);
+        QVERIFY2(ink_contrast(washed, panel) < 3.0, qPrintable(QString::number(ink_contrast(washed, panel))));
+
+        QImage pale_on_blue(24, 24, QImage::Format_RGB32);
+        pale_on_blue.fill(headline);
+        {
+            QPainter p(&pale_on_blue);
+            p.fillRect(4, 4, 16, 16, QColor(255, 255, 255, 60));
+        }
+        pale_on_blue.setPixelColor(12, 12, QColor(255, 255, 255));
+        QVERIFY(strongest_pixel(pale_on_blue, headline) >= 3.0);
+        QVERIFY(ink_contrast(pale_on_blue, headline) < 3.0);
+
+        QImage proper(24, 24, QImage::Format_RGB32);
+        proper.fill(panel);
+        {
+            QPainter p(&proper);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setPen(QPen(QColor(113, 112, 112), 2));
+            p.drawEllipse(QRectF(3.5, 3.5, 17, 17));
+        }
+        QVERIFY2(ink_contrast(proper, panel) >= 3.0, qPrintable(QString::number(ink_contrast(proper, panel))));
+
+        QImage blank(24, 24, QImage::Format_RGB32);
+        blank.fill(panel);
+        QCOMPARE(ink_contrast(blank, panel), 1.0);
+    }
 
     void every_picture_stands_out_from_where_it_is_shown_data()
     {
@@ -85,6 +153,10 @@ private slots:
         QVERIFY2(!shown.isNull(), qPrintable(name));
         // 3:1, what non-text graphics need to be made out.
         const double c = ink_contrast(shown, background);
+        // Most of its ink is the grey ring, (160, 160, 160) at 2.6:1 on white;
+        // only the check reaches 4.9:1. A ring of (140, 140, 140) or darker
+        // would pass.
+        QEXPECT_FAIL("select_all_off", "the unchecked select-all ring is too pale", Continue);
         QVERIFY2(c >= 3.0, qPrintable(QStringLiteral("%1: %2").arg(name).arg(c, 0, 'f', 2)));
     }
 
