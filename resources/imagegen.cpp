@@ -29,6 +29,9 @@ const QColor white(255, 255, 255);
 // At rest on the blue headline: dimmed, yet 3:1 against the blue.
 const QColor pale(255, 255, 255, 185);
 const QColor grey(113, 112, 112);
+// The edge of an unchecked box or ring: 3.4:1 on white, so it stands out
+// as a control does (a paler grey was lost on the white panels).
+const QColor control_edge(140, 140, 140);
 const QColor light_grey(204, 204, 204);
 const QColor red(214, 48, 49);
 const QColor green(33, 150, 83);
@@ -261,7 +264,7 @@ QImage box_mark(int size, bool checked, bool hover, bool round, bool inactive = 
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     const QColor mark = inactive ? light_grey : blue;
-    QColor edge = hover ? blue : inactive ? light_grey : QColor(160, 160, 160);
+    QColor edge = hover ? blue : inactive ? light_grey : control_edge;
     p.setPen(QPen(edge, 2));
     p.setBrush(white);
     QRectF r(2, 2, size - 4, size - 4);
@@ -473,7 +476,7 @@ int main(int argc, char **argv)
         {"radiobutton_off.png", [] { return box_mark(20, false, false, true); }},
         {"radiobutton_inactive.png", [] { return box_mark(20, true, false, true, true); }},
         {"select_all_on.png", [] { return select_all(blue, blue, white); }},
-        {"select_all_off.png", [] { return select_all(QColor(160, 160, 160), Qt::transparent, grey); }},
+        {"select_all_off.png", [] { return select_all(control_edge, Qt::transparent, grey); }},
         {"select_all_hover.png", [] { return select_all(blue, Qt::transparent, blue); }},
         {"close_operator_pale.png", [] { return cross(24, 24, light_grey); }},
         {"close_operator.png", [] { return cross(24, 24, white); }},

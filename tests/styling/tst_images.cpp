@@ -153,10 +153,6 @@ private slots:
         QVERIFY2(!shown.isNull(), qPrintable(name));
         // 3:1, what non-text graphics need to be made out.
         const double c = ink_contrast(shown, background);
-        // Most of its ink is the grey ring, (160, 160, 160) at 2.6:1 on white;
-        // only the check reaches 4.9:1. A ring of (140, 140, 140) or darker
-        // would pass.
-        QEXPECT_FAIL("select_all_off", "the unchecked select-all ring is too pale", Continue);
         QVERIFY2(c >= 3.0, qPrintable(QStringLiteral("%1: %2").arg(name).arg(c, 0, 'f', 2)));
     }
 
