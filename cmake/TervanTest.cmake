@@ -33,4 +33,14 @@ function(tervan_test)
   set_tests_properties(${tests} PROPERTIES
     TIMEOUT ${T_TIMEOUT}
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_FONT_DPI=96;QTEST_FUNCTION_TIMEOUT=900000;TERVAN_SOURCE_DIR=${CMAKE_SOURCE_DIR};TERVAN_BUILD_APP_DIR=${TERVAN_APP_DIR};${T_ENV}")
+  # Under TERVAN_SANITIZE the sanitizers' options go to every test of this
+  # folder once it is read, plain add_test() ones and overridden ENVIRONMENTs
+  # included, so a plain ctest fails on any report.
+  if(TERVAN_SANITIZER_ENV)
+    get_property(deferred DIRECTORY PROPERTY TERVAN_SANITIZER_ENV_DEFERRED)
+    if(NOT deferred)
+      set_property(DIRECTORY PROPERTY TERVAN_SANITIZER_ENV_DEFERRED ON)
+      cmake_language(DEFER CALL tervan_sanitizer_env_for_folder)
+    endif()
+  endif()
 endfunction()

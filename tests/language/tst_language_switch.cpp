@@ -301,8 +301,9 @@ private slots:
         started_window s("ru");
         MainWindow &w = *s.window;
         QStringList seen;
+        QObject guard;  // the window outlives `seen`: the connections go first
         for (QComboBox *box : w.ui->centralWidget->findChildren<QComboBox *>())
-            connect(box, QOverload<int>::of(&QComboBox::currentIndexChanged), &w, [box, &seen](int i) {
+            connect(box, QOverload<int>::of(&QComboBox::currentIndexChanged), &guard, [box, &seen](int i) {
                 if (i < 0)
                     seen << box->objectName();
             });

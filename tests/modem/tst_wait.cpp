@@ -47,7 +47,8 @@ void tst_wait::nested()
 
     QStringList order;
     qint64 inner_elapsed = -1;
-    QTimer::singleShot(inner_start_ms, [&] {
+    QObject guard;  // a timer that has not fired when a check fails dies with the locals
+    QTimer::singleShot(inner_start_ms, &guard, [&] {
         QElapsedTimer t;
         t.start();
         at_link::wait_ms(inner_ms);
@@ -73,8 +74,9 @@ void tst_wait::two_inner_waits()
     QList<qint64> ends;
     QElapsedTimer clock;
     clock.start();
-    QTimer::singleShot(10, [&] { at_link::wait_ms(150); ends << clock.elapsed(); });
-    QTimer::singleShot(30, [&] { at_link::wait_ms(50); ends << clock.elapsed(); });
+    QObject guard;  // a timer that has not fired when a check fails dies with the locals
+    QTimer::singleShot(10, &guard, [&] { at_link::wait_ms(150); ends << clock.elapsed(); });
+    QTimer::singleShot(30, &guard, [&] { at_link::wait_ms(50); ends << clock.elapsed(); });
     at_link::wait_ms(250);
     QCOMPARE(ends.size(), 2);
     QVERIFY(ends.at(0) >= 80);   // the 50 ms wait, started at 30 ms

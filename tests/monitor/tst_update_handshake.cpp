@@ -92,7 +92,8 @@ private slots:
         QTRY_COMPARE(rig.folder.ini("update.ini", "update_firmware"), QString("yes"));
 
         QString flag_at_load;
-        QObject::connect(rig.sim, &kvl_sim::command_received, rig.sim, [&](const QByteArray &line) {
+        QObject guard;  // the rig outlives `flag_at_load`: the connection goes first
+        QObject::connect(rig.sim, &kvl_sim::command_received, &guard, [&](const QByteArray &line) {
             if (line == "at$frm_load=u")
                 flag_at_load = rig.folder.ini("update.ini", "update_firmware");
         });

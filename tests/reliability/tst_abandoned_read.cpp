@@ -188,7 +188,8 @@ private slots:
 
         // From the first query of the group on, the modem answers nothing.
         bool silent = false;
-        connect(sim, &kvl_sim::command_received, sim, [&](const QByteArray &line) {
+        QObject guard;  // the window and the modem outlive `silent`: the connection goes first
+        connect(sim, &kvl_sim::command_received, &guard, [&](const QByteArray &line) {
             silent = silent || line == silent_from;
             if (silent)
                 sim->options().faults.insert(key_of(line), kvl_fault::silent);

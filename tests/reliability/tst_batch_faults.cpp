@@ -99,9 +99,13 @@ private slots:
         auto *serial = w->port->findChild<QSerialPort *>();
         QVERIFY(serial);
         int closes = 0;
-        connect(serial, &QSerialPort::aboutToClose, this, [&] { ++closes; });
         bool fired = false;
-        connect(sim, &kvl_sim::command_received, sim, [&](const QByteArray &line) {
+        // The window and the modem live on into cleanup(), where the window
+        // closes the port: the connections go with the function, before the
+        // locals they write.
+        QObject guard;
+        connect(serial, &QSerialPort::aboutToClose, &guard, [&] { ++closes; });
+        connect(sim, &kvl_sim::command_received, &guard, [&](const QByteArray &line) {
             if (!fired && matches(line, trigger)) {
                 fired = true;
                 QTimer::singleShot(0, sim, &kvl_sim::unplug);

@@ -79,7 +79,8 @@ private slots:
         tick(w);
         QVERIFY(w.ui->toolButton_update_firmware->isEnabled());
         bool fired = block > 0;
-        connect(rig.sim, &kvl_sim::command_received, rig.sim, [&](const QByteArray &line) {
+        QObject guard;  // the rig outlives `fired`: the connection goes first
+        connect(rig.sim, &kvl_sim::command_received, &guard, [&](const QByteArray &line) {
             if (!fired && line == command) {
                 fired = true;
                 QTimer::singleShot(0, rig.sim, &kvl_sim::unplug);
@@ -127,7 +128,8 @@ private slots:
         QVERIFY(monitor_rig::write_file(target, "the log of an earlier read\n"));
         rig.chosen = target;
         bool fired = false;
-        connect(rig.sim, &kvl_sim::command_received, rig.sim, [&](const QByteArray &line) {
+        QObject guard;  // the rig outlives `fired`: the connection goes first
+        connect(rig.sim, &kvl_sim::command_received, &guard, [&](const QByteArray &line) {
             if (line == "at$flash_read") {
                 fired = true;
                 // Gone once the part of the log it sends has left.

@@ -285,7 +285,8 @@ private slots:
             unfold(*rig.w, i);
         rig.w->search_device_timer->stop();
         bool events_ran = false;
-        QTimer::singleShot(0, [&events_ran] { events_ran = true; });
+        QObject guard;  // a timer that has not fired when a check fails dies with the local
+        QTimer::singleShot(0, &guard, [&events_ran] { events_ran = true; });
         QVERIFY(rig.open());
         QVERIFY(!events_ran);
         verify_folded_at_rest(*rig.w);

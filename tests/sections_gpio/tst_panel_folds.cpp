@@ -233,7 +233,8 @@ private slots:
         QList<bool> enabled;
         bool search_running = true;
         int holds = -1;
-        QTimer::singleShot(0, [&] {
+        QObject guard;  // a timer that has not fired when a check fails dies with the locals
+        QTimer::singleShot(0, &guard, [&] {
             for (QPushButton *b : w.ui->pushButton_fold_unfold_gpio)
                 enabled << b->isEnabled();
             for (QPushButton *b : w.ui->pushButton_fold_unfold_wait)

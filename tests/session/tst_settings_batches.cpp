@@ -148,7 +148,8 @@ private slots:
         w->csq_timer->stop();
         w->search_device_timer->stop();
         const QString trigger = "at$clnt_ipp1?";
-        connect(sim, &kvl_sim::command_received, sim, [&](const QByteArray &line) {
+        QObject guard;  // the modem lives on into cleanup(): the connection goes with the locals
+        connect(sim, &kvl_sim::command_received, &guard, [&](const QByteArray &line) {
             if (line != trigger.toUtf8())
                 return;
             if (vanish) {
