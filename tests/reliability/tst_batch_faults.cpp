@@ -68,6 +68,24 @@ class tst_batch_faults : public QObject
         return w->logged_in;
     }
 
+    // The records of a settings file saved in the test's folder, in order.
+    QList<QPair<QString, QString>> records_of(const QString &name) const
+    {
+        return section_rig::record_sequence(section_rig::file_text(folder->path(name)));
+    }
+
+    // A batch as its button starts it; the timers it starts again are
+    // stopped, so nothing else talks to the modem afterwards.
+    void press(bool write)
+    {
+        if (write)
+            w->on_pushButton_write_settings_clicked();
+        else
+            w->on_pushButton_read_settings_clicked();
+        w->search_device_timer->stop();
+        w->csq_timer->stop();
+    }
+
 
 private slots:
     void initTestCase() { Q_INIT_RESOURCE(images); }
@@ -114,11 +132,7 @@ private slots:
         const QString before = w->ui->lineEdit_phone_number_1->text();
 
         message_log messages;
-        if (write)
-            w->on_pushButton_write_settings_clicked();
-        else
-            w->on_pushButton_read_settings_clicked();
-        w->search_device_timer->stop();
+        press(write);
 
         QVERIFY(fired);
         // An honest report: one error message, never a success.
@@ -190,11 +204,7 @@ private slots:
         QVERIFY2(read.ok(), qPrintable(read.failed_commands.join(' ')));
         QVERIFY(w->write_settings_file(folder->path("/noisy.kvl2")));
         // The same records, value for value.
-        const auto got = section_rig::record_sequence(section_rig::file_text(folder->path("/noisy.kvl2")));
-        const auto want = section_rig::record_sequence(clean);
-        QCOMPARE(got.size(), want.size());
-        for (int i = 0; i < want.size(); ++i)
-            QCOMPARE(got.at(i).first + "=" + got.at(i).second, want.at(i).first + "=" + want.at(i).second);
+        QCOMPARE(records_of("/noisy.kvl2"), section_rig::record_sequence(clean));
         QCOMPARE(w->ui->lineEdit_phone_number_1->text().remove(QRegularExpression("\\D")),
                  QStringLiteral("79161234567"));
 
@@ -233,11 +243,7 @@ private slots:
         QVERIFY2(read.ok(), qPrintable(QString("missing %1, failed %2")
                                            .arg(read.missing_answers).arg(read.failed_commands.join(' '))));
         QVERIFY(w->write_settings_file(folder->path("/slow.kvl2")));
-        const auto got = section_rig::record_sequence(section_rig::file_text(folder->path("/slow.kvl2")));
-        const auto want = section_rig::record_sequence(prompt);
-        QCOMPARE(got.size(), want.size());
-        for (int i = 0; i < want.size(); ++i)
-            QCOMPARE(got.at(i).first + "=" + got.at(i).second, want.at(i).first + "=" + want.at(i).second);
+        QCOMPARE(records_of("/slow.kvl2"), section_rig::record_sequence(prompt));
         QCOMPARE(w->ui->lineEdit_wdt_interval->value(), 12);
         QCOMPARE(w->ui->comboBox_csd_protocol_type->currentIndex(), 2);
 
@@ -282,12 +288,7 @@ private slots:
         const auto batch = [&] {
             sim->clear_transcript();
             message_log messages;
-            if (write)
-                w->on_pushButton_write_settings_clicked();
-            else
-                w->on_pushButton_read_settings_clicked();
-            w->search_device_timer->stop();
-            w->csq_timer->stop();
+            press(write);
             // every line of the message shows whole
             cut_lines = messages.cut_lines;
             return messages.shown;
@@ -336,18 +337,13 @@ private slots:
         for (const char *key : {"wdt_intv", "tel_nb3", "csd_ptcl", "wait_callup2"})
             sim->options().faults.insert(key, kvl_fault::untagged);
         message_log messages;
-        w->on_pushButton_read_settings_clicked();
-        w->search_device_timer->stop();
+        press(false);
         QCOMPARE(messages.shown, QStringList("Error: Settings were not read\nCommands failed:\nat$tel_nb3?\n"
                                              "at$csd_ptcl?\nat$wdt_intv?\nand 1 more"));
         // Every value the untagged queries stand for is as it was; the file
         // of the form is the same record for record.
         QVERIFY(w->write_settings_file(folder->path("/after.kvl2")));
-        const auto got = section_rig::record_sequence(section_rig::file_text(folder->path("/after.kvl2")));
-        const auto want = section_rig::record_sequence(before);
-        QCOMPARE(got.size(), want.size());
-        for (int i = 0; i < want.size(); ++i)
-            QCOMPARE(got.at(i).first + "=" + got.at(i).second, want.at(i).first + "=" + want.at(i).second);
+        QCOMPARE(records_of("/after.kvl2"), section_rig::record_sequence(before));
         QVERIFY(w->ui->textEdit_logs->toPlainText().contains("No value in the answer to at$wdt_intv?"));
     }
 };
