@@ -322,21 +322,18 @@ public:
 
     // Exchange accounting while a batch runs: answers that never came (one
     // a line, as sent), commands refused (likewise), the modem given up on
-    // after a few silent answers in a row (at the first of them), the
-    // commands skipped after that, the keys queried and the keys whose list
-    // chose nothing and so were not sent.
+    // after a few silent answers in a row (the first of the run is where it
+    // went still), the commands skipped after that, the keys queried and
+    // the keys whose list chose nothing and so were not sent.
     bool batch_running = false;
-    int answers_missing = 0;
     QString unanswered_commands;
     QString exchange_failures;
     int silent_answers_in_a_row = 0;
     QByteArray first_silent_command;
     bool modem_gone_silent = false;
-    QByteArray stopped_at_command;
     int commands_not_sent = 0;
     QStringList queried_keys;
     QStringList left_out_keys;
-    bool settings_groups_started = false;  // false: the modem went before any setting
     int port_activity_holds = 0;
     bool search_tick_running = false;
     bool password_dialog_open = false;

@@ -237,6 +237,11 @@ void send_gpio_key(MainWindow &w, const gpio_key &k)
         w.send_set_command(k.key, k.value(w));
 }
 
+QString gpio_key_record(MainWindow &w, const gpio_key &k)
+{
+    return k.from_lists ? list_value_record(w, k.key, k.value(w)) : key_record(w, k.key, k.value(w));
+}
+
 bool is_adc_key(const QString &key) { return key.startsWith(QLatin1String("adc_")); }
 
 // Names of a numbered family: "gpio_set1" to "gpio_set3".
@@ -362,8 +367,7 @@ QString MainWindow::form_gpio_commands()
 {
     QString out;
     for (const QString &name : record_order())
-        out += key_of(name).from_lists ? list_value_record(*this, name, key_of(name).value(*this))
-                                       : key_record(*this, name, key_of(name).value(*this));
+        out += gpio_key_record(*this, key_of(name));
     return out;
 }
 

@@ -256,10 +256,11 @@ void watch_list(QComboBox *list)
     });
 }
 
-// No item and nothing kept: the list's key is left out until an item is chosen.
-void clear_list(QComboBox *list)
+// The list shows item `index` (-1: none) and keeps nothing. With no item
+// its key is left out until an item is chosen.
+void show_item(QComboBox *list, int index)
 {
-    list->setCurrentIndex(-1);
+    list->setCurrentIndex(index);
     list->setProperty(kept_property, QVariant());
 }
 
@@ -309,15 +310,13 @@ void set_list_index(MainWindow &w, QComboBox *list, int index, const QString &ke
 {
     if (given.isNull()) {
         // A field a short value does not reach: its item, as always.
-        if (list_item_selectable(list, index)) {
-            list->setCurrentIndex(index);
-            list->setProperty(kept_property, QVariant());
-        }
+        if (list_item_selectable(list, index))
+            show_item(list, index);
         return;
     }
     if (given.isEmpty()) {
         // No value at all is no value to keep: nothing goes out for it.
-        clear_list(list);
+        show_item(list, -1);
         return;
     }
     if (!list_field_applies(given)) {
@@ -325,8 +324,7 @@ void set_list_index(MainWindow &w, QComboBox *list, int index, const QString &ke
         return;
     }
     if (list_item_selectable(list, index)) {
-        list->setCurrentIndex(index);
-        list->setProperty(kept_property, QVariant());
+        show_item(list, index);
         return;
     }
     const QString digits = given.trimmed();

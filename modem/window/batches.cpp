@@ -35,17 +35,14 @@ bool link_up(const MainWindow &w)
 void MainWindow::start_batch_accounting()
 {
     batch_running = true;
-    answers_missing = 0;
     unanswered_commands.clear();
     exchange_failures.clear();
     silent_answers_in_a_row = 0;
     first_silent_command.clear();
     modem_gone_silent = false;
-    stopped_at_command.clear();
     commands_not_sent = 0;
     queried_keys.clear();
     left_out_keys.clear();
-    settings_groups_started = false;
 }
 
 void MainWindow::query_setting(const QString &key)
@@ -66,14 +63,15 @@ void account_batch(MainWindow &w, batch_result &result)
         return session_text::mask_secrets(text).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     };
     if (w.modem_gone_silent) {
-        QByteArray at = w.stopped_at_command.isEmpty() ? w.last_command : w.stopped_at_command;
+        // Where it went still: the first of the unanswered run, else (the
+        // port closed under an answered command) the last command.
+        const QByteArray at = w.first_silent_command.isEmpty() ? w.last_command : w.first_silent_command;
         result.stopped_answering = true;
         result.stopped_at = lines(QString::fromUtf8(at)).value(0).trimmed();
         result.commands_not_sent = w.commands_not_sent;
-        result.no_setting_sent = !w.settings_groups_started;
     } else {
-        result.missing_answers = w.answers_missing;
         result.unanswered_commands = lines(w.unanswered_commands);
+        result.missing_answers = result.unanswered_commands.size();
     }
     result.failed_commands = lines(w.exchange_failures);
     result.left_out = w.left_out_keys;
@@ -121,7 +119,6 @@ batch_result MainWindow::read_settings_from_modem()
     scroll_logs_to_bottom();
 
     start_batch_accounting();
-    settings_groups_started = true;
     debug_output_off();
     query_events();
     query_sim_settings();
@@ -201,23 +198,20 @@ batch_result MainWindow::write_settings_to_modem()
     start_batch_accounting();
     debug_output_off();
     const bool answered_before_login = silent_answers_in_a_row == 0;
+    bool settings_sent = false;
     if (modem_gone_silent || !port->is_open()) {
         // Gone before the login: nothing can be written, and nobody refused.
         modem_gone_silent = true;
-        if (stopped_at_command.isEmpty())
-            stopped_at_command = first_silent_command.isEmpty() ? last_command : first_silent_command;
         append_log(QStringLiteral("The modem stopped answering: settings were not written"));
     } else if (!send_access_password()) {
         if (!port->is_open() || !answered_before_login) {
             // No answer to the login either: a vanished or silent modem is
             // not a refused password.
             modem_gone_silent = true;
-            if (stopped_at_command.isEmpty() && first_silent_command.isEmpty()) {
+            if (first_silent_command.isEmpty()) {
                 // the login is a direct exchange: named as it was sent
-                stopped_at_command = QByteArrayLiteral("at$kvl_pwd=")
+                first_silent_command = QByteArrayLiteral("at$kvl_pwd=")
                     + (service_password.isEmpty() ? default_access_password() : service_password);
-            } else if (stopped_at_command.isEmpty()) {
-                stopped_at_command = first_silent_command;
             }
             append_log(QStringLiteral("The modem stopped answering: settings were not written"));
         } else {
@@ -226,7 +220,7 @@ batch_result MainWindow::write_settings_to_modem()
             append_log(QStringLiteral("The modem refused the service mode password: settings were not written"));
         }
     } else {
-        settings_groups_started = true;
+        settings_sent = true;
         if (ui->pushButton_change_service_mode_password->isChecked())
             write_new_access_password();
         write_rtc_events();
@@ -265,6 +259,7 @@ batch_result MainWindow::write_settings_to_modem()
     --port_activity_holds;
 
     account_batch(*this, result);
+    result.no_setting_sent = result.stopped_answering && !settings_sent;
     return result;
 }
 

@@ -62,16 +62,11 @@ void note_answer(MainWindow &w, at_link::result outcome, bool refused, const QBy
     if (!w.batch_running)
         return;
     if (outcome == at_link::result::none) {
-        ++w.answers_missing;
         w.unanswered_commands += command_line(command) + QLatin1Char('\n');
         if (w.silent_answers_in_a_row++ == 0)
             w.first_silent_command = command;
-        if (at_link::modem_gone(w.silent_answers_in_a_row) || !w.port->is_open()) {
+        if (at_link::modem_gone(w.silent_answers_in_a_row) || !w.port->is_open())
             w.modem_gone_silent = true;
-            // Where it went still: the first of the unanswered run.
-            if (w.stopped_at_command.isEmpty())
-                w.stopped_at_command = w.first_silent_command;
-        }
         return;
     }
     w.silent_answers_in_a_row = 0;
