@@ -72,6 +72,12 @@ public:
     QString sim_user, sim_password, sim_apn;
     int event_count = 0;
     int enabled_connections = 0;
+    // Connections whose client mode the client applier took from a value;
+    // the others keep their state, and the server applier leaves them too.
+    std::array<bool, 5> client_modes_applied{};
+    // Timed events of the modem that no row can show, kept exactly as they
+    // came; written and saved in the slots after the rows.
+    QStringList kept_events;
     QTranslator *translator = nullptr;
     int shadow_offset_x = 0, shadow_offset_y = 0, shadow_blur = 0;
     QFile *flash_log_file = nullptr;

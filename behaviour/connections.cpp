@@ -202,17 +202,10 @@ void MainWindow::update_access_button()
     const auto any = [](const std::array<bool, 5> &checks) {
         return std::any_of(checks.begin(), checks.end(), [](bool on) { return on; });
     };
-    switch (a.identifier_index) {
-    case 0:
+    if (a.identifier_index.is(0))
         ui->comboBox_server_interface_all->setEnabled(true);
-        break;
-    case 1:
+    else if (a.identifier_index.is(1))
         ui->comboBox_server_interface_all->setEnabled(!any(a.ip_enabled));
-        break;
-    case 2:
+    else if (a.identifier_index.is(2))
         ui->comboBox_server_interface_all->setEnabled(!any(a.password_enabled));
-        break;
-    default:
-        break;
-    }
 }

@@ -95,15 +95,21 @@ void access_settings::update_interface_enabling()
         ui->comboBox_server_interface[i]->setEnabled(switches[i]->isChecked());
 }
 
+QStringList access_settings::identifier_numbers()
+{
+    return {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2")};
+}
+
+QStringList access_settings::interface_numbers()
+{
+    return {QStringLiteral("0"), QStringLiteral("1")};
+}
+
 void access_settings::restore_values()
 {
-    const bool known = identifier_index >= 0 && identifier_index < ui->comboBox_server_identifier->count();
-    ui->comboBox_server_identifier->setCurrentIndex(known ? identifier_index : -1);
-    for (int i = 0; i < 5; ++i) {
-        QComboBox *list = ui->comboBox_server_interface[i];
-        const bool in_list = interface_index[i] >= 0 && interface_index[i] < list->count();
-        list->setCurrentIndex(in_list ? interface_index[i] : -1);
-    }
+    ui->comboBox_server_identifier->setCurrentIndex(identifier_index.position_in(identifier_numbers()));
+    for (int i = 0; i < 5; ++i)
+        ui->comboBox_server_interface[i]->setCurrentIndex(interface_index[i].position_in(interface_numbers()));
     show_lines();
     update_interface_enabling();
     for (int i = 0; i < 5; ++i)
@@ -123,8 +129,8 @@ void access_settings::restore_values()
 
 void access_settings::store_values()
 {
-    // A list left without an item (an odd value from the modem) keeps that
-    // value rather than turning it into -1.
+    // A list that shows no item holds a number none of its items has, or
+    // nothing known: the member keeps it.
     if (ui->comboBox_server_identifier->currentIndex() >= 0)
         identifier_index = ui->comboBox_server_identifier->currentIndex();
     for (int i = 0; i < 5; ++i) {
@@ -176,9 +182,9 @@ void access_settings::retranslate()
 
 void access_settings::save_settings(QSettings &snapshot) const
 {
-    snapshot.setValue(QStringLiteral("srv_ident"), identifier_index);
+    snapshot.setValue(QStringLiteral("srv_ident"), choice_snapshot_text(identifier_index));
     for (int line = 1; line <= 5; ++line)
-        snapshot.setValue(key("srv_intf", line), interface_index[line - 1]);
+        snapshot.setValue(key("srv_intf", line), choice_snapshot_text(interface_index[line - 1]));
     for (int line = 1; line <= 5; ++line)
         snapshot.setValue(key("srv_ip_ident_on", line), ip_enabled[line - 1]);
     for (int line = 1; line <= 5; ++line)
@@ -196,9 +202,9 @@ bool access_settings::settings_changed(const QSettings &snapshot) const
         if (!snapshot_value_equal(kind, snapshot.value(k), current))
             changed = true;
     };
-    differs(QStringLiteral("srv_ident"), snapshot_kind::index, identifier_index);
+    differs(QStringLiteral("srv_ident"), snapshot_kind::index, choice_snapshot_text(identifier_index));
     for (int line = 1; line <= 5; ++line)
-        differs(key("srv_intf", line), snapshot_kind::index, interface_index[line - 1]);
+        differs(key("srv_intf", line), snapshot_kind::index, choice_snapshot_text(interface_index[line - 1]));
     for (int line = 1; line <= 5; ++line)
         differs(key("srv_ip_ident_on", line), snapshot_kind::flag, ip_enabled[line - 1]);
     // An address or a password counts only while its check is on.

@@ -6,6 +6,8 @@
 #ifndef ACCESS_SETTINGS_H
 #define ACCESS_SETTINGS_H
 
+#include "list_choice.h"
+
 #include <QDialog>
 #include <QPointer>
 #include <QString>
@@ -23,8 +25,10 @@ public:
     ~access_settings() override;
 
     // Lines 1 to 5 at positions 0 to 4.
-    int identifier_index = 0;  // 0 "Without identifier", 1 "IP validation", 2 "Password validation"
-    std::array<int, 5> interface_index{};  // 0 "RS485", 1 "RS232"
+    // List fields (list_choice.h): an item's number, a number the modem gave
+    // that no item has (kept), or nothing known.
+    list_choice identifier_index = 0;  // 0 "Without identifier", 1 "IP validation", 2 "Password validation"
+    std::array<list_choice, 5> interface_index{0, 0, 0, 0, 0};  // 0 "RS485", 1 "RS232"
     std::array<bool, 5> ip_enabled{};
     std::array<QString, 5> ip_address;
     std::array<bool, 5> password_enabled{};
@@ -49,6 +53,11 @@ public:
     void save_settings(QSettings &snapshot) const;
     bool settings_changed(const QSettings &snapshot) const;
     void style_combo_boxes();
+
+    // The numbers of the items of the identifier list and of the lines'
+    // interface lists.
+    static QStringList identifier_numbers();
+    static QStringList interface_numbers();
 
     Ui_access_settings *ui = nullptr;
 

@@ -48,6 +48,17 @@ void client_settings::open_window(int x, int y, int client)
     restore_values();
 }
 
+QStringList client_settings::interface_numbers()
+{
+    // "RS485+RS232" is never chosen on the single-port page.
+    return {QStringLiteral("0"), QStringLiteral("1"), QString(QLatin1String(""))};
+}
+
+QStringList client_settings::protocol_numbers()
+{
+    return {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2")};
+}
+
 void client_settings::store_values()
 {
     main_host = ui->lineEdit_client_main_ip->text();
@@ -55,9 +66,15 @@ void client_settings::store_values()
     reserve_host = ui->lineEdit_client_reserve_ip->text();
     reserve_port = ui->spinBox_client_reserve_port->value();
     reserve_enabled = ui->pushButton_client_on_off_res_address->isChecked();
-    interface_index = parallel_mode() ? 0 : ui->comboBox_client_interface->currentIndex();
-    // A list left without an item (an odd value from the modem) keeps that
-    // value rather than turning it into -1.
+    // A list that shows no item holds a number none of its items has, or
+    // nothing known: the member keeps it. The parallel page stores 0 over
+    // an item's number, and keeps a number it cannot show.
+    if (parallel_mode()) {
+        if (interface_index.position_in(interface_numbers()) >= 0)
+            interface_index = 0;
+    } else if (ui->comboBox_client_interface->currentIndex() >= 0) {
+        interface_index = ui->comboBox_client_interface->currentIndex();
+    }
     if (ui->comboBox_client_protocol->currentIndex() >= 0)
         protocol_index = ui->comboBox_client_protocol->currentIndex();
     encapsulation = ui->pushButton_client_encapsulation->isChecked();
@@ -75,9 +92,9 @@ void client_settings::restore_values()
         ui->stackedWidget_interfaces_client->setCurrentIndex(1);
     } else {
         ui->stackedWidget_interfaces_client->setCurrentIndex(0);
-        ui->comboBox_client_interface->setCurrentIndex(interface_index);
+        ui->comboBox_client_interface->setCurrentIndex(interface_index.position_in(interface_numbers()));
     }
-    ui->comboBox_client_protocol->setCurrentIndex(protocol_index);
+    ui->comboBox_client_protocol->setCurrentIndex(protocol_index.position_in(protocol_numbers()));
     ui->pushButton_client_encapsulation->setChecked(encapsulation);
 }
 
@@ -113,10 +130,10 @@ void client_settings::save_settings(QSettings &snapshot, int client) const
     snapshot.setValue(key("clnt_port", client), main_port);
     snapshot.setValue(key("clnt_ip_res", client), reserve_host);
     snapshot.setValue(key("clnt_port_res", client), reserve_port);
-    snapshot.setValue(key("clnt_interface", client), interface_index);
+    snapshot.setValue(key("clnt_interface", client), choice_snapshot_text(interface_index));
     snapshot.setValue(key("clnt_en_res", client), reserve_enabled);
     snapshot.setValue(key("clnt_enc", client), encapsulation);
-    snapshot.setValue(key("clnt_prtcl", client), protocol_index);
+    snapshot.setValue(key("clnt_prtcl", client), choice_snapshot_text(protocol_index));
 }
 
 bool client_settings::settings_changed(const QSettings &snapshot, int client) const
@@ -134,10 +151,10 @@ bool client_settings::settings_changed(const QSettings &snapshot, int client) co
         changed |= differs("clnt_ip_res", snapshot_kind::text, reserve_host);
         changed |= differs("clnt_port_res", snapshot_kind::number, reserve_port);
     }
-    changed |= differs("clnt_interface", snapshot_kind::index, interface_index);
+    changed |= differs("clnt_interface", snapshot_kind::index, choice_snapshot_text(interface_index));
     changed |= differs("clnt_en_res", snapshot_kind::flag, reserve_enabled);
     changed |= differs("clnt_enc", snapshot_kind::flag, encapsulation);
-    changed |= differs("clnt_prtcl", snapshot_kind::index, protocol_index);
+    changed |= differs("clnt_prtcl", snapshot_kind::index, choice_snapshot_text(protocol_index));
     return changed;
 }
 

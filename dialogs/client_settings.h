@@ -5,6 +5,8 @@
 #ifndef CLIENT_SETTINGS_H
 #define CLIENT_SETTINGS_H
 
+#include "list_choice.h"
+
 #include <QDialog>
 #include <QPointer>
 #include <QString>
@@ -25,8 +27,10 @@ public:
     int main_port = 5000;
     int reserve_port = 65535;
     bool reserve_enabled = true;
-    int interface_index = 0;  // 0 "RS485", 1 "RS232"; 0 in parallel mode
-    int protocol_index = 1;   // 0 "Without protocol", 1 "Zelvo protocol", 2 "ID protocol"
+    // List fields (list_choice.h): an item's number, a number the modem or
+    // a file gave that no item has (kept), or nothing known.
+    list_choice interface_index = 0;  // 0 "RS485", 1 "RS232"; 0 in parallel mode
+    list_choice protocol_index = 1;   // 0 "Without protocol", 1 "Zelvo protocol", 2 "ID protocol"
     bool encapsulation = true;
 
     // The main window's parallel-mode switch, read at every store and
@@ -45,6 +49,10 @@ public:
     void save_settings(QSettings &snapshot, int client) const;
     bool settings_changed(const QSettings &snapshot, int client) const;
     void style_combo_boxes();
+
+    // The numbers of the items of the two lists.
+    static QStringList interface_numbers();
+    static QStringList protocol_numbers();
 
     Ui_client_settings *ui = nullptr;
 

@@ -16,8 +16,6 @@
 
 namespace {
 
-using connection_values::client_mode;
-
 QString address_key(bool reserve, int client)
 {
     return (reserve ? QStringLiteral("clnt_rsv") : QStringLiteral("clnt_ipp")) + QString::number(client);
@@ -45,19 +43,75 @@ QString address_value(MainWindow &w, bool reserve, int client)
                    : connection_values::address_value(d.main_host, d.main_port);
 }
 
-// The mode as the modem gets it (for_file false) or as a file keeps it: a
-// file keeps the encapsulation switch even under "Without protocol".
-QString mode_value(MainWindow &w, int client, bool for_file)
+bool flag_field(const QString &field)
+{
+    return field.trimmed() == QLatin1String("1");
+}
+
+// The first field of at$clnt_setN: the connection on in client mode. "0"
+// switches off a connection in client mode; one in server mode is left to
+// the server applier, which places the server connections. Clicks, so that
+// the reactions keep the row, its tool tip and the server count in step.
+void apply_client_on(MainWindow &w, int client, bool on)
 {
     const int i = client - 1;
-    const client_settings &d = dialog(w, client);
-    client_mode m;
-    m.on = w.ui->checkBox_connections_connection[i]->isChecked() && w.ui->pushButton_enable_client[i]->isChecked();
-    m.interface_index = d.interface_index;
-    m.reserve = d.reserve_enabled;
-    m.encapsulation = d.encapsulation && (for_file || d.protocol_index != 0);
-    return connection_values::mode_value(m);
+    QPushButton *connection = w.ui->checkBox_connections_connection[i];
+    if (on) {
+        if (!connection->isChecked())
+            connection->click();
+        w.ui->pushButton_enable_client[i]->click();
+    } else if (connection->isChecked() && w.ui->pushButton_enable_client[i]->isChecked()) {
+        connection->click();
+    }
+    w.client_modes_applied[size_t(i)] = true;
 }
+
+// at$clnt_setN: on in client mode, interface, reserve, encapsulation. A
+// file keeps the encapsulation switch even under "Without protocol"; the
+// modem gets it off there.
+list_key mode_key_of(int client)
+{
+    const int i = client - 1;
+    return {mode_key(client),
+            {other_field(
+                 [i](MainWindow &w, bool) {
+                     return flag_text(w.ui->checkBox_connections_connection[i]->isChecked()
+                                      && w.ui->pushButton_enable_client[i]->isChecked());
+                 },
+                 [client](MainWindow &w, const QString &f) { apply_client_on(w, client, flag_field(f)); },
+                 QStringLiteral("1")),
+             list_field(member_list([client](MainWindow &w) -> list_choice & { return dialog(w, client).interface_index; },
+                                    client_settings::interface_numbers())),
+             other_field([client](MainWindow &w, bool) { return flag_text(dialog(w, client).reserve_enabled); },
+                         [client](MainWindow &w, const QString &f) { dialog(w, client).reserve_enabled = flag_field(f); },
+                         QStringLiteral("1")),
+             other_field(
+                 [client](MainWindow &w, bool for_file) {
+                     const client_settings &d = dialog(w, client);
+                     return flag_text(d.encapsulation && (for_file || !d.protocol_index.is(0)));
+                 },
+                 [client](MainWindow &w, const QString &f) { dialog(w, client).encapsulation = flag_field(f); },
+                 QStringLiteral("0"))}};
+}
+
+list_key protocol_key_of(int client)
+{
+    return {protocol_key(client),
+            {list_field(member_list([client](MainWindow &w) -> list_choice & { return dialog(w, client).protocol_index; },
+                                    client_settings::protocol_numbers()))}};
+}
+
+std::vector<list_key> client_list_keys()
+{
+    std::vector<list_key> out;
+    for (int client = 1; client <= 5; ++client) {
+        out.push_back(mode_key_of(client));
+        out.push_back(protocol_key_of(client));
+    }
+    return out;
+}
+
+const bool list_keys_registered = register_list_keys(client_list_keys);
 
 const bool registered = register_settings_section(
     settings_section::clients, {[](MainWindow &w) { return w.form_clients_commands(); },
@@ -134,12 +188,12 @@ void MainWindow::write_client_address(const QString &kind, int client)
 
 void MainWindow::write_client_mode(int client)
 {
-    send_set_command(mode_key(client), mode_value(*this, client, false));
+    send_list_key(*this, mode_key_of(client));
 }
 
 void MainWindow::write_client_protocol(int client)
 {
-    send_set_command(protocol_key(client), QString::number(dialog(*this, client).protocol_index));
+    send_list_key(*this, protocol_key_of(client));
 }
 
 QString MainWindow::form_clients_commands()
@@ -148,20 +202,17 @@ QString MainWindow::form_clients_commands()
     for (int client = 1; client <= 5; ++client) {
         out += key_record(*this, address_key(false, client), address_value(*this, false, client));
         out += key_record(*this, address_key(true, client), address_value(*this, true, client));
-        out += key_record(*this, mode_key(client), mode_value(*this, client, true));
-        out += key_record(*this, protocol_key(client), QString::number(dialog(*this, client).protocol_index));
+        out += list_key_record(*this, mode_key_of(client));
+        out += list_key_record(*this, protocol_key_of(client));
     }
     return out;
 }
 
 void MainWindow::apply_client_settings()
 {
-    // Every connection goes off first; the modes below and the server
-    // applier after them switch on again what the values name. A click, so
-    // the connection's reaction runs and takes it off the server count.
-    for (QPushButton *connection : ui->checkBox_connections_connection)
-        if (connection->isChecked())
-            connection->click();
+    // A connection whose mode came without a value keeps its state; the
+    // server applier then places the server connections among the others.
+    client_modes_applied.fill(false);
     for (int client = 1; client <= 5; ++client) {
         apply_client_address(client, false);
         apply_client_address(client, true);
@@ -198,34 +249,10 @@ void MainWindow::apply_client_address(int client, bool reserve)
 
 void MainWindow::apply_client_mode(int client)
 {
-    const QString value = key_value(*this, mode_key(client));
-    if (value.isNull())
-        return;
-    const int i = client - 1;
-    const client_mode m = connection_values::parse_mode(value);
-    // Clicks, so that the reactions keep the row, its tool tip and the
-    // server count in step.
-    if (m.on) {
-        if (!ui->checkBox_connections_connection[i]->isChecked())
-            ui->checkBox_connections_connection[i]->click();
-        ui->pushButton_enable_client[i]->click();
-    } else if (ui->checkBox_connections_connection[i]->isChecked()) {
-        ui->checkBox_connections_connection[i]->click();
-    }
-    client_settings &d = dialog(*this, client);
-    d.interface_index = m.interface_index;
-    d.reserve_enabled = m.reserve;
-    d.encapsulation = m.encapsulation;
+    apply_list_key(*this, mode_key_of(client));
 }
 
 void MainWindow::apply_client_protocol(int client)
 {
-    const QString key = protocol_key(client);
-    const QString value = key_value(*this, key);
-    if (value.isNull())
-        return;
-    const int protocol = settings_values::number(value);
-    if (protocol < 0 || protocol > 2)
-        log_value_note(*this, key, value, QStringLiteral("is not in the list"));
-    dialog(*this, client).protocol_index = protocol;
+    apply_list_key(*this, protocol_key_of(client));
 }

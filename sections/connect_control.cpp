@@ -41,39 +41,28 @@ std::array<ping_host, 2> ping_hosts(MainWindow &w)
 // The modem takes the host followed by ",0"; files hold the host alone.
 constexpr int host_command_suffix = 2;
 
-// G,I: G 0 when no SMS is sent, else the phone group 1 to 14; I minutes.
-QString err_sms_value(MainWindow &w)
+// at$err_sms, G,I: G 0 when no SMS is sent, else the phone group 1 to 14
+// (the list's item i is i + 1); I minutes.
+list_key err_sms_key()
 {
-    const QString group = w.ui->checkBox_disconnect_interval_send_sms->isChecked()
-        ? list_value(w.ui->comboBox_phone_disconnect_interval_send_sms, 1)
-        : QStringLiteral("0");
-    return joined_fields({group, QString::number(w.ui->spinBox_disconnect_interval_send_sms->value())});
+    return {"err_sms",
+            {list_field(switched_list([](MainWindow &w) { return w.ui->checkBox_disconnect_interval_send_sms; },
+                                      [](MainWindow &w) { return w.ui->comboBox_phone_disconnect_interval_send_sms; })),
+             other_field(
+                 [](MainWindow &w, bool) { return QString::number(w.ui->spinBox_disconnect_interval_send_sms->value()); },
+                 [](MainWindow &w, const QString &f) {
+                     set_spin_value(w, w.ui->spinBox_disconnect_interval_send_sms, settings_values::number(f),
+                                    QStringLiteral("err_sms"));
+                 },
+                 QStringLiteral("45"))}};
 }
 
-void apply_err_sms(MainWindow &w, const QString &value)
+std::vector<list_key> connect_control_list_keys()
 {
-    auto *ui = w.ui;
-    const QString key = QStringLiteral("err_sms");
-    int interval_from = 0;
-    const QString group = before_comma(value);
-    if (!list_field_applies(group)) {
-        // the switch goes with the group: both stay
-        log_list_field_refused(w, key, group);
-        const int comma = value.indexOf(QLatin1Char(','));
-        interval_from = comma < 0 ? value.size() : comma + 1;
-    } else if (!value.isEmpty() && value.at(0) == QLatin1Char('0')) {
-        set_switch(ui->checkBox_disconnect_interval_send_sms, false);
-        interval_from = 2;
-    } else {
-        set_switch(ui->checkBox_disconnect_interval_send_sms, true);
-        const int comma = value.indexOf(QLatin1Char(','));
-        set_list_index(w, ui->comboBox_phone_disconnect_interval_send_sms, settings_values::number(group) - 1, key,
-                       group);
-        interval_from = comma < 0 ? value.size() : comma + 1;
-    }
-    const QString interval = settings_values::up_to_cr(value.mid(interval_from));
-    set_spin_value(w, ui->spinBox_disconnect_interval_send_sms, settings_values::number(interval), key);
+    return {err_sms_key()};
 }
+
+const bool list_keys_registered = register_list_keys(connect_control_list_keys);
 
 const bool registered = register_settings_section(
     settings_section::connect_control,
@@ -124,7 +113,7 @@ void MainWindow::write_connection_control_settings()
         send_set_command(h.set_key, flag_text(h.monitored->isChecked()));
     for (const ping_host &h : hosts)
         send_set_command(h.host_key, h.host->text() + QStringLiteral(",0"));
-    send_list_value(*this, QStringLiteral("err_sms"), err_sms_value(*this));
+    send_list_key(*this, err_sms_key());
     // The reverse of the query order.
     send_plain(*this, plain_row(interval_keys(), QStringLiteral("err_atp")));
     send_plain(*this, plain_row(interval_keys(), QStringLiteral("err_check")));
@@ -138,7 +127,7 @@ QString MainWindow::form_connection_control_commands()
         out += key_record(*this, h.set_key, flag_text(h.monitored->isChecked()));
     for (const ping_host &h : hosts)
         out += key_record(*this, h.host_key, h.host->text());
-    return out + plain_records(*this, interval_keys()) + list_value_record(*this, QStringLiteral("err_sms"), err_sms_value(*this));
+    return out + plain_records(*this, interval_keys()) + list_key_record(*this, err_sms_key());
 }
 
 void MainWindow::apply_connect_control_settings()
@@ -156,7 +145,5 @@ void MainWindow::apply_connect_control_settings()
             set_raw_text(*this, h.host, before_comma(v), h.host_key);
     }
     apply_plain_keys(*this, interval_keys());
-    const QString sms = key_value(*this, QStringLiteral("err_sms"));
-    if (!sms.isNull())
-        apply_err_sms(*this, sms);
+    apply_list_key(*this, err_sms_key());
 }

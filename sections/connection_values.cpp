@@ -39,26 +39,6 @@ address parse_address(const QString &value)
     return a;
 }
 
-QString mode_value(const client_mode &mode)
-{
-    return QStringLiteral("%1,%2,%3,%4")
-        .arg(mode.on ? 1 : 0)
-        .arg(mode.interface_index)
-        .arg(mode.reserve ? 1 : 0)
-        .arg(mode.encapsulation ? 1 : 0);
-}
-
-client_mode parse_mode(const QString &value)
-{
-    const auto flag = [&value](int position) { return settings_values::char_is(value, position, QLatin1Char('1')); };
-    client_mode m;
-    m.on = flag(0);
-    m.interface_index = flag(2) ? 1 : 0;
-    m.reserve = flag(4);
-    m.encapsulation = flag(6);
-    return m;
-}
-
 bool ip_check_on(const QString &address, int server_connections)
 {
     return !address.isEmpty() && address != QLatin1String("0.0.0.0") && server_connections > 0;

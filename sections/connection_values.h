@@ -1,6 +1,6 @@
 // The values of the client and server keys as text, without widgets: the
-// address "host,port", the four fields of at$clnt_set, and the rule for
-// hosts that go to the modem unchanged.
+// address "host,port" and the rule for hosts that go to the modem
+// unchanged.
 #ifndef CONNECTION_VALUES_H
 #define CONNECTION_VALUES_H
 
@@ -37,20 +37,6 @@ struct address
     bool port_out_of_range = false;  // then port holds the nearest bound
 };
 address parse_address(const QString &value);
-
-// The four one-character fields of at$clnt_set: client connection on,
-// interface, reserve, encapsulation.
-struct client_mode
-{
-    bool on = false;
-    int interface_index = 0;
-    bool reserve = false;
-    bool encapsulation = false;
-};
-QString mode_value(const client_mode &mode);
-// Each field is a flag at its character position (0, 2, 4, 6): "1" is on,
-// anything else or nothing is off.
-client_mode parse_mode(const QString &value);
 
 // Whether the modem's value of at$srv_rcipN turns that line's IP check on,
 // with the number of server connections it reported.

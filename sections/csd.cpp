@@ -5,7 +5,6 @@
 #include "interface_lists.h"
 #include "plain_keys.h"
 #include "settings_sections.h"
-#include "settings_values.h"
 #include "ui_mainwindow.h"
 
 #include <QComboBox>
@@ -21,21 +20,52 @@ const plain_table &csd_keys()
     return keys;
 }
 
-// at$csd_intf: the interface the CSD page shows (interface_lists.h).
-QString csd_intf_value(MainWindow &w)
+// at$csd_set: "0" off, "15" any caller, else the phone group 1 to 14 (the
+// group list's item i is i + 1). Nothing known leaves both switches as
+// they were (list_keys.h).
+list_holder csd_set_holder()
 {
-    return interface_value(w, csd_interface_lists(w));
+    const auto group_list = [](MainWindow &w) { return w.ui->comboBox_phone_number_csd; };
+    list_holder groups = switched_list([](MainWindow &w) { return w.ui->checkBox_csd_enable; }, group_list);
+    list_holder h = groups;
+    h.held = [groups](MainWindow &w) {
+        const list_choice c = groups.held(w);
+        if (c.known() && !c.is(0) && w.ui->checkBox_phone_number_any->isChecked())
+            return list_choice(15);
+        return c;
+    };
+    h.put = [groups](MainWindow &w, const list_choice &c) {
+        watch_switch_of_list(w.ui->checkBox_phone_number_any, w.ui->comboBox_phone_number_csd);
+        if (c.is(15)) {
+            set_switch(w.ui->checkBox_csd_enable, true);
+            set_switch(w.ui->checkBox_phone_number_any, true);
+            mark_list_unknown(w.ui->comboBox_phone_number_csd, false);
+            return;
+        }
+        if (c.known() && !c.is(0))
+            set_switch(w.ui->checkBox_phone_number_any, false);
+        groups.put(w, c);
+    };
+    h.item_numbers = [groups](MainWindow &w) { return groups.item_numbers(w) << QStringLiteral("15"); };
+    return h;
 }
 
-// "0" off, "15" any caller, else the phone group 1 to 14.
-QString csd_set_value(MainWindow &w)
+std::vector<list_key> csd_list_keys()
 {
-    if (!w.ui->checkBox_csd_enable->isChecked())
-        return QStringLiteral("0");
-    if (w.ui->checkBox_phone_number_any->isChecked())
-        return QStringLiteral("15");
-    return list_value(w.ui->comboBox_phone_number_csd, 1);
+    std::vector<list_key> out{{"csd_set", {list_field(csd_set_holder())}}};
+    for (list_key &k : plain_list_keys(csd_keys()))
+        out.push_back(std::move(k));
+    out.push_back({"csd_intf", {list_field(interface_holder(csd_interface_lists))}});
+    return out;
 }
+
+const list_key &csd_key(const QString &name)
+{
+    static const std::vector<list_key> keys = csd_list_keys();
+    return list_key_named(keys, name);
+}
+
+const bool list_keys_registered = register_list_keys(csd_list_keys);
 
 bool csd_on(MainWindow &w) { return w.ui->checkBox_csd_enable->isChecked(); }
 
@@ -68,41 +98,20 @@ void MainWindow::query_csd_settings()
 
 void MainWindow::write_csd_settings()
 {
-    send_list_value(*this, QStringLiteral("csd_set"), csd_set_value(*this));
+    send_list_key(*this, csd_key(QStringLiteral("csd_set")));
     send_plain_keys(*this, csd_keys());
-    send_list_value(*this, QStringLiteral("csd_intf"), csd_intf_value(*this));
+    send_list_key(*this, csd_key(QStringLiteral("csd_intf")));
 }
 
 QString MainWindow::form_csd_commands()
 {
-    return list_value_record(*this, QStringLiteral("csd_set"), csd_set_value(*this)) + plain_records(*this, csd_keys())
-        + list_value_record(*this, QStringLiteral("csd_intf"), csd_intf_value(*this));
+    return list_key_record(*this, csd_key(QStringLiteral("csd_set"))) + plain_records(*this, csd_keys())
+        + list_key_record(*this, csd_key(QStringLiteral("csd_intf")));
 }
 
 void MainWindow::apply_csd_settings()
 {
-    const QString v = key_value(*this, QStringLiteral("csd_set"));
-    const QString t = v.trimmed();
-    if (v.isNull()) {
-        // no answer: as it was
-    } else if (!list_field_applies(v)) {
-        // Not a number: neither CSD nor its group changes.
-        log_list_field_refused(*this, QStringLiteral("csd_set"), v);
-    } else if (t == QLatin1String("0")) {
-        set_switch(ui->checkBox_csd_enable, false);
-    } else if (t == QLatin1String("15")) {
-        set_switch(ui->checkBox_csd_enable, true);
-        set_switch(ui->checkBox_phone_number_any, true);
-    } else {
-        // An empty value still switches CSD on, with no group chosen; nothing
-        // goes out for it until one is.
-        set_switch(ui->checkBox_csd_enable, true);
-        set_switch(ui->checkBox_phone_number_any, false);
-        set_list_index(*this, ui->comboBox_phone_number_csd, settings_values::number(v) - 1, QStringLiteral("csd_set"),
-                       v);
-    }
+    apply_list_key(*this, csd_key(QStringLiteral("csd_set")));
     apply_plain_keys(*this, csd_keys());
-    const QString intf = key_value(*this, QStringLiteral("csd_intf"));
-    if (!intf.isNull())
-        apply_interface_value(*this, csd_interface_lists(*this), intf, QStringLiteral("csd_intf"));
+    apply_list_key(*this, csd_key(QStringLiteral("csd_intf")));
 }

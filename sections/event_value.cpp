@@ -5,16 +5,18 @@
 
 namespace {
 
-// One field: digits only, blanks around them allowed.
-bool read_field(const QString &text, int *out)
+// One field: one to sixteen digits, blanks around them allowed (sixteen
+// digits fit a 64-bit number).
+bool read_field(const QString &text, QString *digits, qint64 *out)
 {
     const QString field = text.trimmed();
-    if (field.isEmpty() || field.size() > 9)
+    if (field.isEmpty() || field.size() > 16)
         return false;
     for (const QChar c : field)
         if (c < QLatin1Char('0') || c > QLatin1Char('9'))
             return false;
-    *out = field.toInt();
+    *digits = field;
+    *out = field.toLongLong();
     return true;
 }
 
@@ -45,24 +47,32 @@ parsed_event_value parse_event_value(const QString &value)
     const QStringList parts = value.split(QLatin1Char(','));
     if (parts.size() != 6)
         return result;
-    int n[6];
-    for (int i = 0; i < 6; ++i)
-        if (!read_field(parts.at(i), &n[i]))
+    qint64 n[6];
+    QStringList digits;
+    for (int i = 0; i < 6; ++i) {
+        QString d;
+        if (!read_field(parts.at(i), &d, &n[i]))
             return result;
-    timed_event &e = result.event;
-    e.type = n[0];
-    e.parameter = n[1];
-    e.weekday = n[2];
-    e.month_day = n[3];
-    e.hour = n[4];
-    e.minute = n[5];
-    if (e.type == 0) {
+        digits << d;
+    }
+    if (n[0] == 0) {
         result.status = event_value_status::unused;
         return result;
     }
-    if (event_parameter_valid(e.type, e.parameter) && e.weekday <= 7 && e.month_day <= 33 && e.hour <= 23
-        && e.minute <= 59)
+    const bool in_range = n[0] <= 4 && n[1] <= 11 && n[2] <= 7 && n[3] <= 33 && n[4] <= 23 && n[5] <= 59;
+    if (in_range && event_parameter_valid(int(n[0]), int(n[1]))) {
+        timed_event &e = result.event;
+        e.type = int(n[0]);
+        e.parameter = int(n[1]);
+        e.weekday = int(n[2]);
+        e.month_day = int(n[3]);
+        e.hour = int(n[4]);
+        e.minute = int(n[5]);
         result.status = event_value_status::valid;
+        return result;
+    }
+    result.status = event_value_status::kept;
+    result.kept = digits.join(QLatin1Char(','));
     return result;
 }
 

@@ -19,6 +19,7 @@ struct timed_event
 enum class event_value_status {
     unused,   // empty, or six numbers with the type 0: no row
     valid,    // a row
+    kept,     // six numbers no row can show: kept as they are, no row
     invalid,  // anything else: no row, and worth a log line
 };
 
@@ -26,13 +27,16 @@ struct parsed_event_value
 {
     event_value_status status = event_value_status::unused;
     timed_event event;  // the numbers read; meaningful only when valid
+    QString kept;       // when kept: the six numbers as they came, without blanks
 };
 
-// Valid: exactly six fields separated by ",", each one to nine decimal
-// digits (blanks around a field and around the value allowed), with a
-// type 1 to 4, a parameter of that type, weekday 0-7, month day 0-33,
-// hour 0-23 and minute 0-59. A value with a weekday and a month day is
-// valid; the weekday wins where it is shown and written.
+// Six numbers: exactly six fields separated by ",", each one to sixteen
+// decimal digits (blanks around a field and around the value allowed).
+// Valid: six numbers with a type 1 to 4, a parameter of that type, weekday
+// 0-7, month day 0-33, hour 0-23 and minute 0-59. A value with a weekday
+// and a month day is valid; the weekday wins where it is shown and
+// written. Kept: six numbers with another type but 0, or a field outside
+// its range.
 parsed_event_value parse_event_value(const QString &value);
 
 bool event_parameter_valid(int type, int parameter);

@@ -21,12 +21,16 @@ QString event_key(int n)
     return QStringLiteral("rtc_event%1").arg(n);
 }
 
-// Turns one value into a row (or none). False when the value was refused.
+// Turns one value into a row, or keeps it when no row can show it. False
+// when the value was refused.
 bool apply_event_value(MainWindow &w, int n, const QString &value)
 {
     const parsed_event_value parsed = parse_event_value(value);
     switch (parsed.status) {
     case event_value_status::unused:
+        return true;
+    case event_value_status::kept:
+        w.kept_events << parsed.kept;
         return true;
     case event_value_status::invalid:
         log_value_note(w, event_key(n), value, QStringLiteral("is not a valid timed event, ignored"));
@@ -67,9 +71,36 @@ snapshot_entry schedule_item(int row)
     return e;
 }
 
+// The value of slot n: a row's, a kept event's in the slots after the
+// rows, else the cleared value.
+QString slot_value(MainWindow &w, int n)
+{
+    if (n <= w.event_count)
+        return w.rtc_event_value(n, false);
+    const int kept = n - w.event_count - 1;
+    if (kept < w.kept_events.size())
+        return w.kept_events.at(kept);
+    return w.rtc_event_value(n, true);
+}
+
+// Kept events that the rows leave no slot for (rows added after a read).
+void log_unplaced_events(MainWindow &w, const char *what)
+{
+    const int unplaced = w.event_count + w.kept_events.size() - event_total;
+    if (unplaced > 0)
+        log_view_line(w, QStringLiteral("Timed events: %1 kept without a row %2: the rows take every slot")
+                             .arg(unplaced)
+                             .arg(QLatin1String(what)));
+}
+
 const bool snapshot_registered = [] {
     std::vector<snapshot_entry> items{
         snapshot_member_number(QStringLiteral("event_amount"), [](MainWindow &w) { return w.event_count; })};
+    snapshot_entry kept;
+    kept.key = QStringLiteral("event_kept");
+    kept.kind = snapshot_kind::text;
+    kept.current = [](MainWindow &w) { return QVariant(w.kept_events.join(QLatin1Char(';'))); };
+    items.push_back(kept);
     for (int n = 1; n <= event_total; ++n) {
         const size_t i = static_cast<size_t>(n - 1);
         const QString s = QString::number(n);
@@ -127,8 +158,13 @@ QString MainWindow::rtc_event_value(int n, bool clear)
 
 void MainWindow::write_rtc_events()
 {
-    for (int n = 1; n <= event_total; ++n)
-        write_rtc_event(n, n <= event_count ? 0 : 1);
+    for (int n = 1; n <= event_total; ++n) {
+        if (n <= event_count || n - event_count > kept_events.size())
+            write_rtc_event(n, n <= event_count ? 0 : 1);
+        else
+            send_set_command(event_key(n), slot_value(*this, n));
+    }
+    log_unplaced_events(*this, "not sent");
 }
 
 void MainWindow::write_rtc_event(int n, int clear)
@@ -140,7 +176,8 @@ QString MainWindow::form_rtc_events_commands()
 {
     QString out;
     for (int n = 1; n <= event_total; ++n)
-        out += form_rtc_event_command(n, n > event_count);
+        out += key_record(*this, event_key(n), slot_value(*this, n));
+    log_unplaced_events(*this, "not saved");
     return out;
 }
 
@@ -168,6 +205,7 @@ void MainWindow::apply_events()
     for (int row = 1; row <= shown; ++row)
         delete_event(row);
     event_count = 0;
+    kept_events.clear();
     int refused = 0;
     for (int n = 1; n <= event_total; ++n)
         if (!apply_event_value(*this, n, values.at(n - 1)))
@@ -177,6 +215,10 @@ void MainWindow::apply_events()
     if (refused > 0)
         log_view_line(*this, QStringLiteral("Timed events: %1 invalid value(s) ignored, no row made for them")
                                  .arg(refused));
+    if (!kept_events.isEmpty())
+        log_view_line(*this, QStringLiteral("Timed events: %1 kept without a row (a type, parameter, day or time "
+                                            "the rows cannot show), written back after the rows")
+                                 .arg(kept_events.size()));
 }
 
 bool MainWindow::apply_event(int n)

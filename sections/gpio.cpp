@@ -19,9 +19,6 @@
 
 namespace {
 
-using settings_values::char_is;
-using settings_values::digit_at;
-
 constexpr qint64 ms_per_day = 86400000;
 
 QString n(size_t i) { return QString::number(i + 1); }
@@ -37,33 +34,33 @@ struct gpio_key
     bool from_lists = false;
 };
 
+// A key whose value lists stand in (list_keys.h).
+gpio_key listed(const list_key &k)
+{
+    return {k.key, [k](MainWindow &w) { return list_key_value(w, k); },
+            [k](MainWindow &w, const QString &v) { apply_list_key_value(w, k, v); }, true};
+}
+
 gpio_key plain(const plain_key &row)
 {
     return {row.key, [row](MainWindow &w) { return plain_value(w, row); },
-            [row](MainWindow &w, const QString &v) { apply_plain_value(w, row, v); },
-            row.kind == plain_kind::index};
+            [row](MainWindow &w, const QString &v) { apply_plain_value(w, row, v); }};
 }
 
+#define LINE_LIST(member) [i](MainWindow &w) { return w.ui->member[i]; }
+
 // at$gpio_setN: direction, pull-up/down.
-gpio_key gpio_set(size_t i)
+list_key gpio_set(size_t i)
 {
     return {"gpio_set" + n(i),
-            [i](MainWindow &w) {
-                return joined_fields(
-                    {list_value(w.ui->comboBox_direction_gpio[i]), list_value(w.ui->comboBox_pull_up_down_gpio[i])});
-            },
-            [i](MainWindow &w, const QString &v) {
-                const QString key = "gpio_set" + n(i);
-                set_list_index(w, w.ui->comboBox_direction_gpio[i], digit_at(v, 0), key, char_field(v, 0));
-                set_list_index(w, w.ui->comboBox_pull_up_down_gpio[i], digit_at(v, 2), key, char_field(v, 2));
-            },
-            true};
+            {list_field(widget_list(LINE_LIST(comboBox_direction_gpio))),
+             list_field(widget_list(LINE_LIST(comboBox_pull_up_down_gpio)))}};
 }
 
 // The SMS switch of a line, set so that its reaction runs once when its
 // state changes; an output line shows it disabled, where a click would do
 // nothing and the value would be lost.
-void apply_sms_switch(QPushButton *button, bool on)
+void apply_sms_switch(QAbstractButton *button, bool on)
 {
     if (button->isChecked() == on)
         return;
@@ -76,53 +73,61 @@ void apply_sms_switch(QPushButton *button, bool on)
 }
 
 // at$gpio_smsN: the phone group (1 to 14) or "0" for no SMS, then the edge.
-gpio_key gpio_sms(size_t i)
+list_key gpio_sms(size_t i)
 {
     return {"gpio_sms" + n(i),
-            [i](MainWindow &w) {
-                const QString group = w.ui->checkBox_enable_sms_gpio[i]->isChecked()
-                                          ? list_value(w.ui->comboBox_phone_number_gpio[i], 1)
-                                          : QStringLiteral("0");
-                return joined_fields({group, list_value(w.ui->comboBox_front_trigger_gpio[i])});
-            },
-            [i](MainWindow &w, const QString &v) {
-                const QString key = "gpio_sms" + n(i);
-                const int comma = v.indexOf(QLatin1Char(','));
-                const QString group = comma < 0 ? v : v.left(comma);
-                if (!list_field_applies(group)) {
-                    // the switch goes with the group: both stay
-                    log_list_field_refused(w, key, group);
-                } else if (group.trimmed() != QLatin1String("0")) {
-                    apply_sms_switch(w.ui->checkBox_enable_sms_gpio[i], true);
-                    set_list_index(w, w.ui->comboBox_phone_number_gpio[i], settings_values::number(group) - 1, key,
-                                   group);
-                } else {
-                    apply_sms_switch(w.ui->checkBox_enable_sms_gpio[i], false);
-                }
-                const QString edge = comma < 0 ? char_field(v, v.size()) : char_field(v, comma + 1);
-                set_list_index(w, w.ui->comboBox_front_trigger_gpio[i], comma < 0 ? 0 : digit_at(v, comma + 1), key,
-                               edge);
-            },
-            true};
+            {list_field(switched_list(LINE_LIST(checkBox_enable_sms_gpio), LINE_LIST(comboBox_phone_number_gpio), 1,
+                                      apply_sms_switch)),
+             list_field(widget_list(LINE_LIST(comboBox_front_trigger_gpio)))}};
 }
 
-// at$gpio_outM: output type, status saving, active level.
-gpio_key gpio_out(size_t i)
+// at$gpio_outM: output type, status saving, active level; a short value
+// gives the second item to the lists it does not reach.
+list_key gpio_out(size_t i)
 {
     return {"gpio_out" + n(i),
-            [i](MainWindow &w) {
-                return joined_fields({list_value(w.ui->comboBox_output_type_gpio[i]),
-                                      list_value(w.ui->comboBox_status_save_gpio[i]),
-                                      list_value(w.ui->comboBox_active_level_gpio[i])});
-            },
-            [i](MainWindow &w, const QString &v) {
-                // Only a "0" at its place chooses the first item.
-                const auto index_at = [&v](int position) { return char_is(v, position, QLatin1Char('0')) ? 0 : 1; };
-                w.ui->comboBox_output_type_gpio[i]->setCurrentIndex(index_at(0));
-                w.ui->comboBox_status_save_gpio[i]->setCurrentIndex(index_at(2));
-                w.ui->comboBox_active_level_gpio[i]->setCurrentIndex(index_at(4));
-            },
-            true};
+            {list_field(widget_list(LINE_LIST(comboBox_output_type_gpio)), 1),
+             list_field(widget_list(LINE_LIST(comboBox_status_save_gpio)), 1),
+             list_field(widget_list(LINE_LIST(comboBox_active_level_gpio)), 1)}};
+}
+
+// at$adc_set: 0 voltage, 1 current.
+list_key adc_set()
+{
+    return {"adc_set", {list_field(widget_list([](MainWindow &w) { return w.ui->comboBox_adc_voltage_current; }))}};
+}
+
+#define LINE_WIDGET(member)                                                                                            \
+    [i](MainWindow &w) -> QWidget * { return w.ui->member[i]; }
+
+// The list keys of the page.
+std::vector<list_key> gpio_list_keys()
+{
+    std::vector<list_key> out;
+    for (size_t i = 0; i < 3; ++i) {
+        out.push_back(gpio_set(i));
+        out.push_back(gpio_sms(i));
+        for (list_key &k : plain_list_keys({{"gpio_ifnc" + n(i), plain_kind::index, LINE_WIDGET(comboBox_gpio_oper_alg_in)},
+                                            {"gpio_send" + n(i), plain_kind::index, LINE_WIDGET(comboBox_auto_send_status_gpio)}}))
+            out.push_back(std::move(k));
+    }
+    for (size_t i = 0; i < 4; ++i) {
+        out.push_back(gpio_out(i));
+        for (list_key &k : plain_list_keys({{"gpio_ofnc" + n(i), plain_kind::index, LINE_WIDGET(comboBox_gpio_oper_alg_out)}}))
+            out.push_back(std::move(k));
+    }
+    for (list_key &k : plain_list_keys({{"gpio_vcc4", plain_kind::index, UI_WIDGET(comboBox_vcc_gpio4)}}))
+        out.push_back(std::move(k));
+    out.push_back(adc_set());
+    return out;
+}
+
+const bool list_keys_registered = register_list_keys(gpio_list_keys);
+
+gpio_key list_key_of(const QString &name)
+{
+    static const std::vector<list_key> keys = gpio_list_keys();
+    return listed(list_key_named(keys, name));
 }
 
 // at$gpio_impulseM: the pulse width in milliseconds.
@@ -145,17 +150,6 @@ gpio_key gpio_impulse(size_t i)
                     return;
                 }
                 edit->setTime(QTime::fromMSecsSinceStartOfDay(int(ms)));
-            }};
-}
-
-gpio_key adc_set()
-{
-    return {"adc_set",
-            [](MainWindow &w) {
-                return flag_text(w.ui->comboBox_adc_voltage_current->currentIndex() != 0);
-            },
-            [](MainWindow &w, const QString &v) {
-                w.ui->comboBox_adc_voltage_current->setCurrentIndex(v == QLatin1String("0") ? 0 : 1);
             }};
 }
 
@@ -186,29 +180,26 @@ gpio_key adc_send()
             }};
 }
 
-#define LINE_WIDGET(member)                                                                                            \
-    [i](MainWindow &w) -> QWidget * { return w.ui->member[i]; }
-
 // Every key of the page, in the order of the set commands.
 const std::vector<gpio_key> &gpio_keys()
 {
     static const std::vector<gpio_key> keys = [] {
         std::vector<gpio_key> out;
         for (size_t i = 0; i < 3; ++i) {
-            out.push_back(gpio_set(i));
-            out.push_back(gpio_sms(i));
-            out.push_back(plain({"gpio_ifnc" + n(i), plain_kind::index, LINE_WIDGET(comboBox_gpio_oper_alg_in)}));
+            out.push_back(list_key_of("gpio_set" + n(i)));
+            out.push_back(list_key_of("gpio_sms" + n(i)));
+            out.push_back(list_key_of("gpio_ifnc" + n(i)));
             out.push_back(plain({"gpio_text" + n(i), plain_kind::ucs2, LINE_WIDGET(lineEdit_sms_gpio)}));
-            out.push_back(plain({"gpio_send" + n(i), plain_kind::index, LINE_WIDGET(comboBox_auto_send_status_gpio)}));
+            out.push_back(list_key_of("gpio_send" + n(i)));
             out.push_back(plain({"count_tau" + n(i), plain_kind::number, LINE_WIDGET(spinBox_pulse_counter_gpio)}));
         }
         for (size_t i = 0; i < 4; ++i) {
-            out.push_back(gpio_out(i));
-            out.push_back(plain({"gpio_ofnc" + n(i), plain_kind::index, LINE_WIDGET(comboBox_gpio_oper_alg_out)}));
+            out.push_back(list_key_of("gpio_out" + n(i)));
+            out.push_back(list_key_of("gpio_ofnc" + n(i)));
             out.push_back(gpio_impulse(i));
         }
-        out.push_back(plain({"gpio_vcc4", plain_kind::index, UI_WIDGET(comboBox_vcc_gpio4)}));
-        out.push_back(adc_set());
+        out.push_back(list_key_of("gpio_vcc4"));
+        out.push_back(list_key_of("adc_set"));
         out.push_back(plain({"adc_spma", plain_kind::number, UI_WIDGET(spinBox_adc_current)}));
         out.push_back(plain({"adc_spmv", plain_kind::number, UI_WIDGET(spinBox_adc_voltage)}));
         out.push_back(adc_send());

@@ -3,7 +3,6 @@
 #include "mainwindow.h"
 #include "plain_keys.h"
 #include "settings_codec.h"
-#include "settings_values.h"
 #include "ui_mainwindow.h"
 
 #include <QComboBox>
@@ -30,15 +29,55 @@ int parallel_list_position(int interface)
     return interface < 0 || interface > 2 ? -1 : (interface + 1) % 3;
 }
 
-QString interface_value(MainWindow &w, const interface_lists &lists)
+namespace {
+
+// The numbers of a list's items: the interface each names, "" where it
+// cannot be chosen.
+QStringList item_numbers(const interface_lists &lists, QComboBox *list)
 {
-    if (!w.ui->checkBox_parallel_mode->isChecked())
-        return list_value(lists.single);
-    const QString kept = kept_list_value(lists.parallel);
-    if (!kept.isNull())
-        return kept;
-    const int interface = parallel_list_interface(lists.parallel->currentIndex());
-    return interface < 0 ? QString() : QString::number(interface);
+    if (list == lists.single)
+        return list_item_numbers(list);
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i)
+        out << (list_item_selectable(list, i) ? QString::number(parallel_list_interface(i)) : QString(QLatin1String("")));
+    return out;
+}
+
+QComboBox *shown_now(MainWindow &w, const interface_lists &lists)
+{
+    return w.ui->checkBox_parallel_mode->isChecked() ? lists.parallel : lists.single;
+}
+
+} // namespace
+
+list_holder interface_holder(interface_lists (*lists)(MainWindow &))
+{
+    list_holder h;
+    h.held = [lists](MainWindow &w) {
+        const interface_lists l = lists(w);
+        QComboBox *shown = shown_now(w, l);
+        if (shown == l.single)
+            return list_held(shown);
+        const QString kept = kept_list_value(shown);
+        if (!kept.isEmpty())
+            return list_choice::digits(kept);
+        return list_choice(parallel_list_interface(shown->currentIndex()));
+    };
+    h.put = [lists](MainWindow &w, const list_choice &c) {
+        const interface_lists l = lists(w);
+        const bool parallel = parallel_mode_once_applied(w);
+        QComboBox *shown = parallel ? l.parallel : l.single;
+        QComboBox *other = parallel ? l.single : l.parallel;
+        list_put_among(shown, c, item_numbers(l, shown));
+        if (c.position_in(item_numbers(l, other)) >= 0)
+            list_put_among(other, c, item_numbers(l, other));
+    };
+    h.item_numbers = [lists](MainWindow &w) {
+        const interface_lists l = lists(w);
+        return item_numbers(l, shown_now(w, l));
+    };
+    h.shown_list = [lists](MainWindow &w) { return shown_now(w, lists(w)); };
+    return h;
 }
 
 bool parallel_mode_once_applied(MainWindow &w)
@@ -57,20 +96,3 @@ bool parallel_mode_once_applied(MainWindow &w)
     return mode == QLatin1String("0");
 }
 
-void apply_interface_value(MainWindow &w, const interface_lists &lists, const QString &value, const QString &key)
-{
-    if (!list_field_applies(value)) {
-        log_list_field_refused(w, key, value);
-        return;
-    }
-    const int interface = settings_values::number(value);
-    const bool parallel = parallel_mode_once_applied(w);
-    QComboBox *shown = parallel ? lists.parallel : lists.single;
-    QComboBox *other = parallel ? lists.single : lists.parallel;
-    const auto position = [&lists](QComboBox *list, int i) {
-        return list == lists.parallel ? parallel_list_position(i) : (i < 0 || i > 2 ? -1 : i);
-    };
-    set_list_index(w, shown, position(shown, interface), key, value);
-    if (list_item_selectable(other, position(other, interface)))
-        set_list_index(w, other, position(other, interface), key, value);
-}

@@ -10,6 +10,8 @@
 #ifndef INTERFACE_LISTS_H
 #define INTERFACE_LISTS_H
 
+#include "list_keys.h"
+
 #include <QString>
 
 class MainWindow;
@@ -29,17 +31,15 @@ interface_lists server_interface_lists(MainWindow &w);
 int parallel_list_interface(int position);
 int parallel_list_position(int interface);
 
-// The value of the list the form shows now.
-QString interface_value(MainWindow &w, const interface_lists &lists);
-
 // The parallel mode the form is in once the values being applied are all
 // in: at$port_mode as the COM applier will take it (it may run later), else
 // the switch as it stands. Looks the key up without a log line of its own.
 bool parallel_mode_once_applied(MainWindow &w);
 
-// Puts an interface value from the modem or a file into the list of the
-// mode the form will show, which keeps it when it offers no item for it
-// (set_list_index); the other list takes it only where it offers it.
-void apply_interface_value(MainWindow &w, const interface_lists &lists, const QString &value, const QString &key);
+// The field of at$csd_intf or at$srv_intf0 (list_keys.h): the number the
+// list the form shows names, or keeps. A number from the modem or a file
+// goes to the list of the mode the form will show, which keeps it when it
+// offers no item for it; the other list takes it only where it offers it.
+list_holder interface_holder(interface_lists (*lists)(MainWindow &));
 
 #endif

@@ -47,13 +47,20 @@ private:
     QPointer<const QValidator> inner_;
 };
 
+// A row of kind index as the list key it is: one field, its list.
+list_key index_key(const plain_key &row)
+{
+    const auto widget = row.widget;
+    return {row.key, {list_field(widget_list([widget](MainWindow &w) { return qobject_cast<QComboBox *>(widget(w)); }))}};
+}
+
 } // namespace
 
 QString plain_value(MainWindow &w, const plain_key &row)
 {
     switch (row.kind) {
     case plain_kind::index:
-        return list_value(widget_as<QComboBox>(w, row));
+        return list_key_value(w, index_key(row));
     case plain_kind::number:
         return QString::number(widget_as<QSpinBox>(w, row)->value());
     case plain_kind::flag:
@@ -69,14 +76,14 @@ QString plain_value(MainWindow &w, const plain_key &row)
 QString plain_record(MainWindow &w, const plain_key &row)
 {
     if (row.kind == plain_kind::index)
-        return list_value_record(w, row.key, plain_value(w, row));
+        return list_key_record(w, index_key(row));
     return key_record(w, row.key, plain_value(w, row));
 }
 
 bool send_plain(MainWindow &w, const plain_key &row)
 {
     if (row.kind == plain_kind::index)
-        return send_list_value(w, row.key, plain_value(w, row));
+        return send_list_key(w, index_key(row));
     return w.send_set_command(row.key, plain_value(w, row));
 }
 
@@ -91,7 +98,7 @@ void apply_plain_value(MainWindow &w, const plain_key &row, const QString &value
         return;
     switch (row.kind) {
     case plain_kind::index:
-        set_list_index(w, widget_as<QComboBox>(w, row), settings_values::number(value), row.key, value);
+        apply_list_key_value(w, index_key(row), value);
         break;
     case plain_kind::number:
         set_spin_value(w, widget_as<QSpinBox>(w, row), settings_values::number(value), row.key);
@@ -173,6 +180,15 @@ std::vector<snapshot_entry> plain_snapshot_items(const plain_table &rows)
     return items;
 }
 
+std::vector<list_key> plain_list_keys(const plain_table &rows)
+{
+    std::vector<list_key> out;
+    for (const plain_key &row : rows)
+        if (row.kind == plain_kind::index)
+            out.push_back(index_key(row));
+    return out;
+}
+
 const plain_key &plain_row(const plain_table &rows, const QString &key)
 {
     for (const plain_key &row : rows)
@@ -234,157 +250,6 @@ QString before_comma(const QString &value)
 {
     const int comma = value.indexOf(QLatin1Char(','));
     return comma < 0 ? value : value.left(comma);
-}
-
-namespace {
-
-// The kept value lives on the list itself, as a dynamic property that the
-// list drops as soon as it shows an item again. A language switch refills
-// the lists with their signals blocked and puts the empty choice back, so
-// the value survives it.
-const char *const kept_property = "kept_value";
-const char *const kept_watch_property = "kept_value_watched";
-
-void watch_list(QComboBox *list)
-{
-    if (list->property(kept_watch_property).toBool())
-        return;
-    list->setProperty(kept_watch_property, true);
-    QObject::connect(list, QOverload<int>::of(&QComboBox::currentIndexChanged), list, [list](int index) {
-        if (index >= 0)
-            list->setProperty(kept_property, QVariant());
-    });
-}
-
-// The list shows item `index` (-1: none) and keeps nothing. With no item
-// its key is left out until an item is chosen.
-void show_item(QComboBox *list, int index)
-{
-    list->setCurrentIndex(index);
-    list->setProperty(kept_property, QVariant());
-}
-
-void keep_list_value(QComboBox *list, const QString &digits)
-{
-    watch_list(list);
-    list->setCurrentIndex(-1);
-    list->setProperty(kept_property, digits);
-}
-
-// Longer than any number a list stands for: such a value is no list value
-// the modem could mean, and it could not go back in a command or a record.
-constexpr int longest_kept_value = 16;
-
-bool decimal_digits(const QString &text)
-{
-    if (text.isEmpty())
-        return false;
-    for (const QChar c : text)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return false;
-    return true;
-}
-
-} // namespace
-
-bool list_field_applies(const QString &given)
-{
-    return given.isEmpty() || decimal_digits(given.trimmed());
-}
-
-void log_list_field_refused(MainWindow &w, const QString &key, const QString &given)
-{
-    log_value_note(w, key, given.left(longest_kept_value), QStringLiteral("is not a number, not applied"));
-}
-
-QString char_field(const QString &value, int position)
-{
-    if (value.isEmpty())
-        return QString(QLatin1String(""));
-    if (position < 0 || position >= value.size())
-        return QString();
-    return value.mid(position, 1);
-}
-
-void set_list_index(MainWindow &w, QComboBox *list, int index, const QString &key, const QString &given)
-{
-    if (given.isNull()) {
-        // A field a short value does not reach: its item, as always.
-        if (list_item_selectable(list, index))
-            show_item(list, index);
-        return;
-    }
-    if (given.isEmpty()) {
-        // No value at all is no value to keep: nothing goes out for it.
-        show_item(list, -1);
-        return;
-    }
-    if (!list_field_applies(given)) {
-        log_list_field_refused(w, key, given);
-        return;
-    }
-    if (list_item_selectable(list, index)) {
-        show_item(list, index);
-        return;
-    }
-    const QString digits = given.trimmed();
-    if (digits.size() > longest_kept_value) {
-        log_value_note(w, key, digits.left(longest_kept_value), QStringLiteral("is not in the list, not applied"));
-        return;
-    }
-    log_value_note(w, key, digits, QStringLiteral("is not in the list, kept as it is"));
-    keep_list_value(list, digits);
-}
-
-QString kept_list_value(const QComboBox *list)
-{
-    const QVariant kept = list->property(kept_property);
-    return kept.isValid() ? kept.toString() : QString();
-}
-
-QString list_value(const QComboBox *list, int offset)
-{
-    const QString kept = kept_list_value(list);
-    if (!kept.isEmpty())
-        return kept;
-    if (list->currentIndex() < 0)
-        return QString();
-    return QString::number(list->currentIndex() + offset);
-}
-
-QString joined_fields(const QStringList &fields)
-{
-    for (const QString &f : fields)
-        if (f.isNull())
-            return QString();
-    return fields.join(QLatin1Char(','));
-}
-
-bool send_list_value(MainWindow &w, const QString &key, const QString &value)
-{
-    if (value.isNull()) {
-        log_view_line(w, QStringLiteral("at$%1 not sent: its list shows no item").arg(key));
-        if (w.batch_running)
-            w.left_out_keys << QStringLiteral("at$") + key;
-        return false;
-    }
-    return w.send_set_command(key, value);
-}
-
-QString list_value_record(MainWindow &w, const QString &key, const QString &value)
-{
-    if (value.isNull()) {
-        log_view_line(w, QStringLiteral("at$%1 not saved: its list shows no item").arg(key));
-        return QString();
-    }
-    return key_record(w, key, value);
-}
-
-bool list_item_selectable(const QComboBox *list, int index)
-{
-    if (index < 0 || index >= list->count())
-        return false;
-    return list->model()->flags(list->model()->index(index, list->modelColumn())).testFlag(Qt::ItemIsEnabled);
 }
 
 void set_spin_value(MainWindow &w, QSpinBox *spin, int value, const QString &key)

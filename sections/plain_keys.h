@@ -15,6 +15,7 @@
 #ifndef PLAIN_KEYS_H
 #define PLAIN_KEYS_H
 
+#include "list_keys.h"
 #include "snapshot.h"
 
 #include <QString>
@@ -32,7 +33,7 @@ class QWidget;
 #define UI_WIDGET(name) [](MainWindow &w) -> QWidget * { return w.ui->name; }
 
 enum class plain_kind {
-    index,   // list: the chosen item's index; out of range when applied: no item
+    index,   // list: the chosen item's index, read and written as a list key (list_keys.h)
     number,  // spin box: its value; clamped into its range when applied
     flag,    // switch: "1" on, "0" off; applied by a click when it differs
     text,    // line edit, sent as typed; refuses control characters and "%"
@@ -77,6 +78,8 @@ void apply_plain_keys(MainWindow &w, const plain_table &rows);
 std::vector<snapshot_entry> plain_snapshot_items(const plain_table &rows);
 // The row of a key; the table must hold it.
 const plain_key &plain_row(const plain_table &rows, const QString &key);
+// The list keys of the rows of kind index, for the list key registry.
+std::vector<list_key> plain_list_keys(const plain_table &rows);
 
 // ---- helpers for the keys written by hand ----
 
@@ -101,43 +104,6 @@ void set_switch(QAbstractButton *button, bool on);
 void emit_switch(QAbstractButton *button, bool on);
 // The text before the first ",", all of it when there is none.
 QString before_comma(const QString &value);
-// Puts a list value from the modem or a file into its list. `given` is the
-// field as it stands in the value, `index` the item it names:
-// - decimal digits (blanks around them ignored): that item when the list
-//   offers it; otherwise the list shows no item and keeps the digits (at
-//   most 16), which list_value sends and saves unchanged until an item is
-//   chosen, so a value the form cannot show is never replaced by another;
-// - empty (a missing record, an empty answer): the list shows no item and
-//   keeps none, so its key is left out of the write and of a saved file;
-// - null (a field a short value does not reach): item `index`;
-// - anything else (letters, a sign, a blank or a comma inside, control
-//   characters, "%"): logged and not applied; the list keeps what it showed.
-void set_list_index(MainWindow &w, QComboBox *list, int index, const QString &key, const QString &given);
-// Whether set_list_index takes `given` (digits, empty or null); appliers
-// whose switches go with a list leave them too when it does not.
-bool list_field_applies(const QString &given);
-// Logs a field set_list_index would not take, as it logs it.
-void log_list_field_refused(MainWindow &w, const QString &key, const QString &given);
-// The single-character field at `position` of a value, for set_list_index:
-// empty when the whole value is empty, null when the value ends before it.
-QString char_field(const QString &value, int position);
-// The value a list stands for: the value it keeps, else its index plus
-// `offset` (1 for the phone-group lists, whose value is the group); null
-// while it shows no item and keeps none.
-QString list_value(const QComboBox *list, int offset = 0);
-// The value a list keeps; null while it shows an item or keeps none.
-QString kept_list_value(const QComboBox *list);
-// Fields joined by ","; null when one of them is null, so a value is never
-// sent with an empty field where a list stands.
-QString joined_fields(const QStringList &fields);
-// A set command whose value lists stand in: a null value is not sent (the
-// modem keeps what it has) and the key is logged; otherwise as
-// MainWindow::send_set_command.
-bool send_list_value(MainWindow &w, const QString &key, const QString &value);
-// The file record of such a value: nothing for a null value (logged).
-QString list_value_record(MainWindow &w, const QString &key, const QString &value);
-// Whether the list offers item `index` (in range and not disabled).
-bool list_item_selectable(const QComboBox *list, int index);
 // A spin value kept within the widget's range; a value outside it is
 // clamped and logged with the key.
 void set_spin_value(MainWindow &w, QSpinBox *spin, int value, const QString &key);

@@ -7,7 +7,6 @@
 #include "ui_mainwindow.h"
 
 #include <QComboBox>
-#include <QPair>
 #include <QPushButton>
 
 namespace {
@@ -45,14 +44,6 @@ QString port_mode_value(MainWindow &w)
     return w.ui->checkBox_parallel_mode->isChecked() ? QStringLiteral("0") : QStringLiteral("1");
 }
 
-QString port_set_value(const port_lists &port)
-{
-    QStringList fields;
-    for (QComboBox *list : port.lists)
-        fields << (list ? list_value(list) : QStringLiteral("0"));
-    return joined_fields(fields);
-}
-
 QString port_gpo_value(MainWindow &w)
 {
     QStringList fields;
@@ -61,31 +52,27 @@ QString port_gpo_value(MainWindow &w)
     return fields.join(QLatin1Char(','));
 }
 
-// The baud index runs up to the first ","; the other fields are single
-// digits found from that comma: one, three, five and seven places after it.
-// A missing comma or position gives 0. Each field with its text as it
-// stands in the value (char_field: empty for an empty value, null where a
-// short value ends).
-std::array<QPair<int, QString>, 5> port_set_fields(const QString &value)
+// at$port_set0 and at$port_set1: a field a list each; the RS-485 port
+// sends "0" as its flow control and reads nothing there.
+list_key port_set_key(int port)
 {
-    const int comma = value.indexOf(QLatin1Char(','));
-    const QString baud = before_comma(value);
-    std::array<QPair<int, QString>, 5> out{};
-    out[0] = {settings_values::number(baud), baud};
-    for (int field = 1; field < 5; ++field) {
-        const int at = comma < 0 ? value.size() : comma + 2 * field - 1;
-        out[field] = {settings_values::digit_at(value, at), char_field(value, at)};
+    list_key k{port == 0 ? QStringLiteral("port_set0") : QStringLiteral("port_set1"), {}};
+    for (int field = 0; field < 5; ++field) {
+        if (port == 0 && field == 4) {
+            k.fields.push_back(fixed_field(QStringLiteral("0")));
+            continue;
+        }
+        k.fields.push_back(list_field(widget_list([port, field](MainWindow &w) { return ports(w)[size_t(port)].lists[size_t(field)]; })));
     }
-    return out;
+    return k;
 }
 
-void apply_port_set(MainWindow &w, const port_lists &port, const QString &value)
+std::vector<list_key> port_list_keys()
 {
-    const auto fields = port_set_fields(value);
-    for (int field = 0; field < 5; ++field)
-        if (port.lists[field])
-            set_list_index(w, port.lists[field], fields[field].first, port.key, fields[field].second);
+    return {port_set_key(0), port_set_key(1)};
 }
+
+const bool list_keys_registered = register_list_keys(port_list_keys);
 
 const bool registered = register_settings_section(
     settings_section::ports, {[](MainWindow &w) { return w.form_ports_commands(); },
@@ -127,16 +114,16 @@ void MainWindow::query_com_settings()
 void MainWindow::write_ports_settings()
 {
     send_set_command(QStringLiteral("port_mode"), port_mode_value(*this));
-    for (const port_lists &port : ports(*this))
-        send_list_value(*this, port.key, port_set_value(port));
+    for (int port = 0; port < 2; ++port)
+        send_list_key(*this, port_set_key(port));
     send_set_command(QStringLiteral("port_gpo1"), port_gpo_value(*this));
 }
 
 QString MainWindow::form_ports_commands()
 {
     QString out = key_record(*this, QStringLiteral("port_mode"), port_mode_value(*this));
-    for (const port_lists &port : ports(*this))
-        out += list_value_record(*this, port.key, port_set_value(port));
+    for (int port = 0; port < 2; ++port)
+        out += list_key_record(*this, port_set_key(port));
     return out + key_record(*this, QStringLiteral("port_gpo1"), port_gpo_value(*this));
 }
 
@@ -145,11 +132,8 @@ void MainWindow::apply_com_settings()
     const QString mode = key_value(*this, QStringLiteral("port_mode"));
     if (!mode.isNull())
         set_switch(ui->checkBox_parallel_mode, mode == QLatin1String("0"));
-    for (const port_lists &port : ports(*this)) {
-        const QString v = key_value(*this, port.key);
-        if (!v.isNull())
-            apply_port_set(*this, port, v);
-    }
+    for (int port = 0; port < 2; ++port)
+        apply_list_key(*this, port_set_key(port));
     const QString gpo = key_value(*this, QStringLiteral("port_gpo1"));
     if (!gpo.isNull()) {
         // Off only where the value holds "0"; set directly, not clicked.

@@ -30,16 +30,55 @@ const plain_table &server_keys()
     return keys;
 }
 
-// at$srv_intf0: the interface the server page shows (interface_lists.h).
-QString common_interface_value(MainWindow &w)
-{
-    return interface_value(w, server_interface_lists(w));
-}
-
 QString line_key(const char *stem, int line)
 {
     return QLatin1String(stem) + QString::number(line);
 }
+
+access_settings &access(MainWindow &w)
+{
+    return *w.access_settings_dialog;
+}
+
+// The list keys of the access settings and the common interface travel
+// only to and from the modem.
+list_key modem_only(list_key k)
+{
+    k.in_files = false;
+    return k;
+}
+
+list_key identifier_key()
+{
+    return modem_only({"srv_ident",
+                       {list_field(member_list([](MainWindow &w) -> list_choice & { return access(w).identifier_index; },
+                                               access_settings::identifier_numbers()))}});
+}
+
+list_key common_interface_key()
+{
+    return modem_only({"srv_intf0", {list_field(interface_holder(server_interface_lists))}});
+}
+
+list_key line_interface_key(int line)
+{
+    return modem_only(
+        {line_key("srv_intf", line),
+         {list_field(member_list([line](MainWindow &w) -> list_choice & { return access(w).interface_index[size_t(line - 1)]; },
+                                 access_settings::interface_numbers()))}});
+}
+
+std::vector<list_key> server_list_keys()
+{
+    std::vector<list_key> out = plain_list_keys(server_keys());
+    out.push_back(identifier_key());
+    out.push_back(common_interface_key());
+    for (int line = 1; line <= 5; ++line)
+        out.push_back(line_interface_key(line));
+    return out;
+}
+
+const bool list_keys_registered = register_list_keys(server_list_keys);
 
 const bool registered = register_settings_section(
     settings_section::server, {[](MainWindow &w) { return w.form_server_commands(); },
@@ -59,27 +98,48 @@ const bool snapshot_registered = [] {
     return register_snapshot_entries(snapshot_page::sim_connections_protocols, 2, std::move(items));
 }();
 
-// Switches on `count` free connections in server mode, 1 to 5 in turn, by
-// clicks so that the reactions count them. The connections the client
-// applier left on are the modem's clients.
+// Switches connections on and off in server mode so that `count` of them
+// serve, by clicks so that the reactions count them. They are placed on
+// the first free connections, those whose client mode came with a value
+// and is not client mode; the other free ones go off. A connection whose
+// mode came without a value keeps its state, and when it serves it counts
+// towards `count`.
 void place_server_connections(MainWindow &w, int count, const QString &value)
 {
-    int clients = 0;
-    for (int i = 0; i < 5; ++i)
-        if (w.ui->checkBox_connections_connection[i]->isChecked() && w.ui->pushButton_enable_client[i]->isChecked())
-            ++clients;
-    if (count > 5 - clients) {
+    auto *ui = w.ui;
+    const auto serving = [ui](int i) {
+        return ui->checkBox_connections_connection[i]->isChecked() && ui->pushButton_enable_server[i]->isChecked();
+    };
+    int kept_serving = 0;
+    std::vector<int> free;
+    for (int i = 0; i < 5; ++i) {
+        if (!w.client_modes_applied[size_t(i)]) {
+            kept_serving += serving(i) ? 1 : 0;
+            continue;
+        }
+        if (!(ui->checkBox_connections_connection[i]->isChecked() && ui->pushButton_enable_client[i]->isChecked()))
+            free.push_back(i);
+    }
+    int wanted = count - kept_serving;
+    if (wanted < 0 || wanted > int(free.size())) {
+        // The free connections stay off, as the client modes left them.
         qDebug() << "server > 5 - clients";
         log_value_note(w, QStringLiteral("srv_rccnt"), value,
-                       QStringLiteral("is more than the %1 free connections, no connection changed").arg(5 - clients));
-        return;
+                       QStringLiteral("does not fit the %1 free connections, no server connection placed")
+                           .arg(free.size()));
+        wanted = 0;
     }
-    for (int i = 0; i < 5 && count > 0; ++i) {
-        if (w.ui->checkBox_connections_connection[i]->isChecked())
-            continue;
-        w.ui->checkBox_connections_connection[i]->click();
-        w.ui->pushButton_enable_server[i]->click();
-        --count;
+    for (size_t n = 0; n < free.size(); ++n) {
+        const int i = free[n];
+        if (int(n) < wanted) {
+            if (serving(i))
+                continue;
+            if (!ui->checkBox_connections_connection[i]->isChecked())
+                ui->checkBox_connections_connection[i]->click();
+            ui->pushButton_enable_server[i]->click();
+        } else if (ui->checkBox_connections_connection[i]->isChecked()) {
+            ui->checkBox_connections_connection[i]->click();
+        }
     }
 }
 
@@ -91,24 +151,10 @@ void apply_access_settings(MainWindow &w, const QString &count)
     const bool count_known = !count.isNull();
     const int servers = settings_values::number(count);
 
-    const QString identifier = key_value(w, QStringLiteral("srv_ident"));
-    if (!identifier.isNull()) {
-        a.identifier_index = settings_values::number(identifier);
-        if (a.identifier_index < 0 || a.identifier_index > 2)
-            log_value_note(w, QStringLiteral("srv_ident"), identifier, QStringLiteral("is not in the list"));
-    }
-    const QString common = key_value(w, QStringLiteral("srv_intf0"));
-    if (!common.isNull())
-        apply_interface_value(w, server_interface_lists(w), common, QStringLiteral("srv_intf0"));
-    for (int line = 1; line <= 5; ++line) {
-        const QString key = line_key("srv_intf", line);
-        const QString v = key_value(w, key);
-        if (v.isNull())
-            continue;
-        a.interface_index[line - 1] = settings_values::number(v);
-        if (a.interface_index[line - 1] < 0 || a.interface_index[line - 1] > 1)
-            log_value_note(w, key, v, QStringLiteral("is not in the list"));
-    }
+    apply_list_key(w, identifier_key());
+    apply_list_key(w, common_interface_key());
+    for (int line = 1; line <= 5; ++line)
+        apply_list_key(w, line_interface_key(line));
     for (int line = 1; line <= 5; ++line) {
         const QString key = line_key("srv_rcip", line);
         const QString v = key_value(w, key);
@@ -155,19 +201,19 @@ void MainWindow::write_server_settings()
     const access_settings &a = *access_settings_dialog;
     send_set_command(QStringLiteral("srv_rccnt"), ui->lineEdit_server_clients_enabled->text());
     send_plain(*this, plain_row(server_keys(), QStringLiteral("srv_port")));
-    send_set_command(QStringLiteral("srv_ident"), QString::number(a.identifier_index));
+    send_list_key(*this, identifier_key());
     send_plain(*this, plain_row(server_keys(), QStringLiteral("srv_ipsms")));
-    send_list_value(*this, QStringLiteral("srv_intf0"), common_interface_value(*this));
+    send_list_key(*this, common_interface_key());
     for (int line = 1; line <= 5; ++line) {
         const int i = line - 1;
-        send_set_command(line_key("srv_intf", line), QString::number(a.interface_index[i]));
-        if (a.identifier_index == 1) {
+        send_list_key(*this, line_interface_key(line));
+        if (a.identifier_index.is(1)) {
             const bool check = a.is_identifier_enabled(false, line) && a.ip_enabled[i];
             send_set_command(line_key("srv_rcip", line), check ? a.ip_address[i] : QStringLiteral("0.0.0.0"));
         }
         // The passwords are written too, or an edit of them would never
         // reach the modem; an empty one means no password check.
-        if (a.identifier_index == 2) {
+        if (a.identifier_index.is(2)) {
             const bool check = a.is_identifier_enabled(true, line) && a.password_enabled[i];
             send_set_command(line_key("srv_rcpwd", line), check ? a.password[i] : QString());
         }

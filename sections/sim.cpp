@@ -67,6 +67,8 @@ const operator_profile *chosen_profile(MainWindow &w, int sim)
     return i >= 0 && i < d->profile_count && i < d->profiles.size() ? &d->profiles[i] : nullptr;
 }
 
+const bool list_keys_registered = register_list_keys([] { return plain_list_keys(sim_keys()); });
+
 const bool registered = register_settings_section(
     settings_section::sim, {[](MainWindow &w) { return w.form_sim_commands(); },
                             [](MainWindow &w) { w.apply_sim_settings(); }});

@@ -33,19 +33,6 @@ period split_period(int minutes)
     return {minutes / 60, minutes % 60};
 }
 
-QString call_field(const QString &value)
-{
-    return value.section(QLatin1Char(','), 0, 0);
-}
-
-std::array<int, gpio_action_count> gpio_indexes(const QString &value)
-{
-    std::array<int, gpio_action_count> out{};
-    for (int i = 0; i < gpio_action_count; ++i)
-        out[i] = settings_values::digit_at(value, 2 * i);
-    return out;
-}
-
 QString reply_text(const QByteArray &bytes)
 {
     return utf8_or_latin1(bytes);
@@ -100,21 +87,47 @@ group_widgets widgets_of(MainWindow &w, int group)
     return g;
 }
 
-// A call value: "0" while its switch is off, else the group its list
-// chooses or keeps; null while the switch is on and the list has neither.
-QString call_list_value(bool on, const QComboBox *list)
+// at$wait_callupX (exit on a call) and at$wait_calldnX (wait mode on a
+// call): "0" while the group's switch is off, else the phone group its
+// list chooses (item i is i + 1).
+list_key call_key(const char *stem, int x)
 {
-    return on ? list_value(list, 1) : QStringLiteral("0");
+    const int p = panel_of_group(x);
+    const bool up = QLatin1String(stem) == QLatin1String("wait_callup");
+    return {group_key(stem, x),
+            {list_field(switched_list(
+                [p, up](MainWindow &w) { return up ? w.ui->checkBox_wait_off_call[p] : w.ui->checkBox_wait_on_call[p]; },
+                [p, up](MainWindow &w) { return up ? w.ui->comboBox_wait_off_call[p] : w.ui->comboBox_wait_on_call[p]; }))}};
 }
 
-// The six GPIO fields; a list that keeps a value gives that value; null
-// while a list chooses nothing.
-QString gpio_lists_value(const group_widgets &g)
+// at$wait_gpio_cntX: the six GPIO action lists of the group; a short value
+// leaves the lists it does not reach on "-".
+list_key gpio_count_key(int x)
 {
-    QStringList fields;
-    for (QComboBox *list : g.gpio)
-        fields << list_value(list);
-    return joined_fields(fields);
+    list_key k{group_key("wait_gpio_cnt", x), {}};
+    for (int i = 0; i < gpio_action_count; ++i)
+        k.fields.push_back(list_field(widget_list([x, i](MainWindow &w) { return widgets_of(w, x).gpio[size_t(i)]; })));
+    return k;
+}
+
+std::vector<list_key> wait_list_keys()
+{
+    std::vector<list_key> out;
+    for (int x = 0; x < group_count; ++x)
+        out.push_back(call_key("wait_callup", x));
+    for (int x = 0; x < group_count; ++x)
+        out.push_back(call_key("wait_calldn", x));
+    for (int x = 0; x < group_count; ++x)
+        out.push_back(gpio_count_key(x));
+    return out;
+}
+
+const bool list_keys_registered = register_list_keys(wait_list_keys);
+
+const list_key &wait_list_key(const QString &name)
+{
+    static const std::vector<list_key> keys = wait_list_keys();
+    return list_key_named(keys, name);
 }
 
 // Keys a list stands in.
@@ -142,17 +155,9 @@ QList<QPair<QString, QString>> wait_values(MainWindow &w)
         out.append({group_key("wait_start_delay", x),
                     QString::number(period_minutes(g.period_hh->value(), g.period_mm->value()))});
     }
-    for (int x = 0; x < group_count; ++x) {
-        const group_widgets g = widgets_of(w, x);
-        out.append({group_key("wait_callup", x), call_list_value(g.off_call_switch->isChecked(), g.off_call)});
-    }
-    for (int x = 0; x < group_count; ++x) {
-        const group_widgets g = widgets_of(w, x);
-        out.append({group_key("wait_calldn", x), call_list_value(g.on_call_switch->isChecked(), g.on_call)});
-    }
-    for (int x = 0; x < group_count; ++x) {
-        out.append({group_key("wait_gpio_cnt", x), gpio_lists_value(widgets_of(w, x))});
-    }
+    for (const char *stem : {"wait_callup", "wait_calldn", "wait_gpio_cnt"})
+        for (int x = 0; x < group_count; ++x)
+            out.append({group_key(stem, x), QString()});  // list keys: their own value
     return out;
 }
 
@@ -171,25 +176,6 @@ void apply_period(MainWindow &w, const QString &key, QSpinBox *hours, QSpinBox *
                            .arg(qBound(minutes->minimum(), p.minutes, minutes->maximum())));
     hours->setValue(p.hours);
     minutes->setValue(p.minutes);
-}
-
-void apply_call(MainWindow &w, const QString &key, QPushButton *toggle, QComboBox *list)
-{
-    const QString v = key_value(w, key);
-    if (v.isNull())
-        return;
-    const QString t = call_field(v);
-    if (!list_field_applies(t)) {
-        // the switch goes with the group: both stay
-        log_list_field_refused(w, key, t);
-        return;
-    }
-    if (t.trimmed() == QLatin1String("0")) {
-        set_switch(toggle, false);
-        return;
-    }
-    set_switch(toggle, true);
-    set_list_index(w, list, settings_values::number(t) - 1, key, t);
 }
 
 const bool registered = register_settings_section(
@@ -257,7 +243,7 @@ void MainWindow::write_wait_settings()
 {
     for (const auto &kv : wait_values(*this)) {
         if (from_lists(kv.first))
-            send_list_value(*this, kv.first, kv.second);
+            send_list_key(*this, wait_list_key(kv.first));
         else
             send_set_command(kv.first, kv.second);
     }
@@ -267,7 +253,7 @@ QString MainWindow::form_wait_commands()
 {
     QString out;
     for (const auto &kv : wait_values(*this))
-        out += from_lists(kv.first) ? list_value_record(*this, kv.first, kv.second)
+        out += from_lists(kv.first) ? list_key_record(*this, wait_list_key(kv.first))
                                     : key_record(*this, kv.first, kv.second);
     return out;
 }
@@ -296,26 +282,13 @@ void MainWindow::apply_wait_settings()
 
     apply_wait_call_settings();
 
-    for (int x = 0; x < group_count; ++x) {
-        const QString key = group_key("wait_gpio_cnt", x);
-        const QString v = key_value(*this, key);
-        if (v.isNull())
-            continue;
-        const group_widgets g = widgets_of(*this, x);
-        const auto indexes = gpio_indexes(v);
-        for (int i = 0; i < gpio_action_count; ++i)
-            set_list_index(*this, g.gpio[i], indexes[i], key, char_field(v, 2 * i));
-    }
+    for (int x = 0; x < group_count; ++x)
+        apply_list_key(*this, wait_list_key(group_key("wait_gpio_cnt", x)));
 }
 
 void MainWindow::apply_wait_call_settings()
 {
-    for (int x = 0; x < group_count; ++x) {
-        const group_widgets g = widgets_of(*this, x);
-        apply_call(*this, group_key("wait_callup", x), g.off_call_switch, g.off_call);
-    }
-    for (int x = 0; x < group_count; ++x) {
-        const group_widgets g = widgets_of(*this, x);
-        apply_call(*this, group_key("wait_calldn", x), g.on_call_switch, g.on_call);
-    }
+    for (const char *stem : {"wait_callup", "wait_calldn"})
+        for (int x = 0; x < group_count; ++x)
+            apply_list_key(*this, wait_list_key(group_key(stem, x)));
 }

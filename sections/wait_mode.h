@@ -25,12 +25,6 @@ struct period
 };
 period split_period(int minutes);
 
-// The part of a call value that counts: up to its first ",".
-QString call_field(const QString &value);
-
-// The digits at 0, 2, 4, 6, 8 and 10; a missing place or a non-digit is 0.
-std::array<int, gpio_action_count> gpio_indexes(const QString &value);
-
 // A codeword as it came back in a modem answer: the decoder gives each
 // byte as one character, but the word went out as UTF-8. Valid UTF-8 is
 // read back as such; anything else stays as the bytes were.

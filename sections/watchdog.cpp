@@ -20,6 +20,8 @@ const plain_table &wdt_keys()
     return keys;
 }
 
+const bool list_keys_registered = register_list_keys([] { return plain_list_keys(wdt_keys()); });
+
 const bool registered = register_settings_section(
     settings_section::watchdog, {[](MainWindow &w) { return w.form_watchdog_commands(); },
                                  [](MainWindow &w) { w.apply_wdt_settings(); }});

@@ -3,6 +3,7 @@
 #include "snapshot.h"
 
 #include "app_folder.h"
+#include "list_keys.h"
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
@@ -89,7 +90,9 @@ snapshot_entry snapshot_flag(const QString &key, std::function<QAbstractButton *
 
 snapshot_entry snapshot_index(const QString &key, std::function<QComboBox *(MainWindow &)> widget)
 {
-    return item(key, snapshot_kind::index, [widget](MainWindow &w) { return QVariant(widget(w)->currentIndex()); });
+    // A number the list keeps counts like an item.
+    return item(key, snapshot_kind::index,
+                [widget](MainWindow &w) { return QVariant(list_snapshot_value(widget(w))); });
 }
 
 snapshot_entry snapshot_number(const QString &key, std::function<QSpinBox *(MainWindow &)> widget)
@@ -161,6 +164,7 @@ bool snapshot_value_equal(snapshot_kind kind, const QVariant &stored, const QVar
     case snapshot_kind::flag:
         return is_text(stored) && stored_text(stored) == QLatin1String(current.toBool() ? "true" : "false");
     case snapshot_kind::index:
+        return is_text(stored) && stored_text(stored) == current.toString();
     case snapshot_kind::number:
         return is_text(stored) && stored_text(stored) == QString::number(current.toInt());
     case snapshot_kind::text:

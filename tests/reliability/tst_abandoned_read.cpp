@@ -2,11 +2,9 @@
 // simulated modem falling silent at each query group in turn, every widget
 // of the form, every dialog store and every member a read can set are the
 // same after the read as before it, and the message is not a success.
-#include "access_settings.h"
 #include "batch_result.h"
-#include "client_settings.h"
+#include "form_state.h"
 #include "modem_fixture.h"
-#include "schedule.h"
 #include "ui_warning_class.h"
 #include "warning_class.h"
 
@@ -34,87 +32,6 @@ QByteArray key_of(const QByteArray &line)
     else if (key.endsWith('?'))
         key.chop(1);
     return key.toLower();
-}
-
-// Every widget under `root` that holds a state, one line each: a generic
-// walk, so nothing the form gains later escapes it.
-void widget_states(QWidget *root, const QString &prefix, QStringList &out)
-{
-    for (QWidget *w : root->findChildren<QWidget *>()) {
-        const QString name = w->objectName();
-        if (name.isEmpty() || name.startsWith(QLatin1String("qt_")))
-            continue;
-        // The log view is the read's report; the read button is checked
-        // while it runs and the batch unchecks it.
-        if (qobject_cast<QTextEdit *>(w) || name == QLatin1String("pushButton_read_settings"))
-            continue;
-        QString state = prefix + name + QStringLiteral(" enabled=%1").arg(w->isEnabled());
-        if (auto *list = qobject_cast<QComboBox *>(w))
-            state += QStringLiteral(" index=%1 kept=%2 items=%3")
-                         .arg(list->currentIndex())
-                         .arg(list->property("kept_value").toString())
-                         .arg(list->count());
-        else if (auto *button = qobject_cast<QAbstractButton *>(w))
-            state += QStringLiteral(" checked=%1").arg(button->isChecked());
-        else if (auto *edit = qobject_cast<QLineEdit *>(w))
-            state += QStringLiteral(" text=%1").arg(edit->text());
-        else if (auto *spin = qobject_cast<QAbstractSpinBox *>(w))
-            state += QStringLiteral(" text=%1").arg(spin->text());
-        else if (auto *stack = qobject_cast<QStackedWidget *>(w))
-            state += QStringLiteral(" page=%1").arg(stack->currentIndex());
-        out << state;
-    }
-}
-
-// The form, the dialogs' stores and widgets, and the members a read sets.
-QStringList form_state(MainWindow &w)
-{
-    QStringList out;
-    widget_states(w.ui->centralWidget, QString(), out);
-    widget_states(w.access_settings_dialog, QStringLiteral("access/"), out);
-    const access_settings &a = *w.access_settings_dialog;
-    out << QStringLiteral("access identifier=%1").arg(a.identifier_index);
-    for (int i = 0; i < 5; ++i)
-        out << QStringLiteral("access line %1: if=%2 ip=%3 %4 pwd=%5 %6")
-                   .arg(i + 1)
-                   .arg(a.interface_index[i])
-                   .arg(a.ip_enabled[i])
-                   .arg(a.ip_address[i])
-                   .arg(a.password_enabled[i])
-                   .arg(a.password[i]);
-    for (size_t i = 0; i < w.client_settings_dialogs.size(); ++i) {
-        const client_settings &c = *w.client_settings_dialogs[i];
-        widget_states(w.client_settings_dialogs[i], QStringLiteral("client%1/").arg(i + 1), out);
-        out << QStringLiteral("client %1: %2:%3 %4:%5 res=%6 if=%7 prot=%8 enc=%9")
-                   .arg(i + 1)
-                   .arg(c.main_host)
-                   .arg(c.main_port)
-                   .arg(c.reserve_host)
-                   .arg(c.reserve_port)
-                   .arg(c.reserve_enabled)
-                   .arg(c.interface_index)
-                   .arg(c.protocol_index)
-                   .arg(c.encapsulation);
-    }
-    for (size_t i = 0; i < w.schedule_dialogs.size(); ++i) {
-        const schedule &s = *w.schedule_dialogs[i];
-        widget_states(w.schedule_dialogs[i], QStringLiteral("schedule%1/").arg(i + 1), out);
-        out << QStringLiteral("schedule %1: %2 %3 %4 %5 %6 %7")
-                   .arg(i + 1)
-                   .arg(s.event_type)
-                   .arg(s.event_parameter)
-                   .arg(s.weekday)
-                   .arg(s.month_day)
-                   .arg(s.hour)
-                   .arg(s.minute);
-    }
-    out << QStringLiteral("sim credentials: %1 %2 %3").arg(w.sim_user, w.sim_password, w.sim_apn);
-    out << QStringLiteral("keep modem credentials: %1 %2")
-               .arg(w.keep_modem_credentials[0])
-               .arg(w.keep_modem_credentials[1]);
-    out << QStringLiteral("event_count=%1 enabled_connections=%2").arg(w.event_count).arg(w.enabled_connections);
-    out << QStringLiteral("write mark=%1").arg(w.ui->pushButton_write_settings->isChecked());
-    return out;
 }
 
 // The first query of each group of the read, in the read's order.

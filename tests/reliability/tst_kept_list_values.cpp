@@ -127,7 +127,7 @@ QString odd_field(const list_case &c, odd_kind kind)
     case odd_kind::comma:
         return c.one_character || c.to_comma ? QString() : QStringLiteral("1,2");
     case odd_kind::blank:
-        return c.one_character ? QStringLiteral(" ") : QStringLiteral("1 2");
+        return QStringLiteral("1 2");
     case odd_kind::letter:
         return c.one_character ? QStringLiteral("x") : QStringLiteral("4a");
     }

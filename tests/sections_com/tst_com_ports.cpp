@@ -3,6 +3,7 @@
 // the COM, connections and CSD pages, and the mark.
 #include "catalogues.h"
 #include "plain_keys.h"
+#include "list_keys.h"
 #include "section_rig.h"
 #include "form_values.h"
 
@@ -160,7 +161,7 @@ private slots:
         for (int port = 0; port < 2; ++port) {
             bool whole = true;
             for (QComboBox *list : lists[port])
-                whole = whole && !list_value(list).isNull();
+                whole = whole && list_held(list).known();
             QCOMPARE(saved.contains(QStringLiteral("port_set%1").arg(port)), whole);
         }
     }

@@ -82,8 +82,8 @@ struct client_values
     QString reserve_host;
     int reserve_port;
     bool reserve;
-    int interface_index;
-    int protocol;
+    list_choice interface_index;
+    list_choice protocol;
     bool encapsulation;
 };
 
@@ -114,8 +114,8 @@ inline QString shown(const client_values &v)
         .arg(v.reserve_host)
         .arg(v.reserve_port)
         .arg(v.reserve)
-        .arg(v.interface_index)
-        .arg(v.protocol)
+        .arg(choice_snapshot_text(v.interface_index))
+        .arg(choice_snapshot_text(v.protocol))
         .arg(v.encapsulation);
 }
 

@@ -46,32 +46,6 @@ private slots:
         QCOMPARE(address_value("", 5000), QString(",5000"));
     }
 
-    void modes_data()
-    {
-        QTest::addColumn<QString>("value");
-        QTest::addColumn<QString>("fields");  // on, interface, reserve, encapsulation
-        QTest::newRow("1,0,1,0") << "1,0,1,0" << "1010";
-        QTest::newRow("1 alone") << "1" << "1000";
-        QTest::newRow("0,1,1,1") << "0,1,1,1" << "0111";
-        QTest::newRow("empty") << "" << "0000";
-        QTest::newRow("1,1") << "1,1" << "1100";
-        QTest::newRow("other digits") << "2,2,2,2" << "0000";
-        QTest::newRow("no separators") << "1111111" << "1111";
-    }
-    void modes()
-    {
-        QFETCH(QString, value);
-        QFETCH(QString, fields);
-        const client_mode m = parse_mode(value);
-        QCOMPARE(QString("%1%2%3%4").arg(m.on).arg(m.interface_index).arg(m.reserve).arg(m.encapsulation), fields);
-    }
-
-    void mode_value_is_four_fields()
-    {
-        QCOMPARE(mode_value({true, 1, true, true}), QString("1,1,1,1"));
-        QCOMPARE(mode_value({}), QString("0,0,0,0"));
-    }
-
     void hosts_data()
     {
         QTest::addColumn<QString>("host");

@@ -78,7 +78,7 @@ private slots:
         w.ui->comboBox_server_interface_all->setCurrentIndex(2);
         const auto check_unchanged = [&] {
             QCOMPARE(a.identifier_index, 2);
-            QCOMPARE(a.interface_index, (std::array<int, 5>{1, 1, 0, 1, 0}));
+            QCOMPARE(a.interface_index, (std::array<list_choice, 5>{1, 1, 0, 1, 0}));
             QCOMPARE(a.password_enabled, (std::array<bool, 5>{true, true, false, false, false}));
             QCOMPARE(a.password[1], QString("two"));
             QCOMPARE(a.ip_enabled, (std::array<bool, 5>{false, true, false, false, false}));
@@ -105,31 +105,34 @@ private slots:
         QTest::addColumn<QString>("state");  // connection 1
         QTest::addColumn<QString>("values"); // its dialog, as shown()
         QTest::addColumn<QString>("note");   // a log line that must appear
-        QTest::newRow("1,0,1,0") << QStringList{"at$clnt_set1=1,0,1,0"} << "c" << ":0 :0 res=1 if=0 prot=0 enc=0" << "";
-        QTest::newRow("1 alone") << QStringList{"at$clnt_set1=1"} << "c" << ":0 :0 res=0 if=0 prot=0 enc=0" << "";
-        QTest::newRow("0,1,1,1") << QStringList{"at$clnt_set1=0,1,1,1"} << "-" << ":0 :0 res=1 if=1 prot=0 enc=1" << "";
-        QTest::newRow("no records") << QStringList{} << "-" << ":0 :0 res=0 if=0 prot=0 enc=0" << "";
+        // A missing mode or protocol record is nothing known: the dialog
+        // keeps no interface or protocol, and the key is not sent or saved.
+        QTest::newRow("1,0,1,0") << QStringList{"at$clnt_set1=1,0,1,0"} << "c" << ":0 :0 res=1 if=0 prot=none enc=0" << "";
+        QTest::newRow("1 alone") << QStringList{"at$clnt_set1=1"} << "c" << ":0 :0 res=0 if=0 prot=none enc=0" << "";
+        QTest::newRow("0,1,1,1") << QStringList{"at$clnt_set1=0,1,1,1"} << "-" << ":0 :0 res=1 if=1 prot=none enc=1" << "";
+        QTest::newRow("no records") << QStringList{} << "-" << ":0 :0 res=0 if=none prot=none enc=0" << "";
         QTest::newRow("address without comma")
             << QStringList{"at$clnt_ipp1=host.example", "at$clnt_prtcl1=2"} << "-"
-            << "host.example:0 :0 res=0 if=0 prot=2 enc=0" << "";
+            << "host.example:0 :0 res=0 if=none prot=2 enc=0" << "";
         QTest::newRow("address ending in comma") << QStringList{"at$clnt_rsv1=10.0.0.9,"} << "-"
-                                                 << ":0 10.0.0.9:0 res=0 if=0 prot=0 enc=0" << "";
+                                                 << ":0 10.0.0.9:0 res=0 if=none prot=none enc=0" << "";
         QTest::newRow("host cut at its comma") << QStringList{"at$clnt_ipp1=a,b,80"} << "-"
-                                               << "a:0 :0 res=0 if=0 prot=0 enc=0" << "";
+                                               << "a:0 :0 res=0 if=none prot=none enc=0" << "";
         QTest::newRow("port above range") << QStringList{"at$clnt_ipp1=h,70000"} << "-"
-                                          << "h:65535 :0 res=0 if=0 prot=0 enc=0"
+                                          << "h:65535 :0 res=0 if=none prot=none enc=0"
                                           << "Value of at$clnt_ipp1 \"h,70000\" has a port out of range, set to 65535";
         QTest::newRow("host with a blank") << QStringList{"at$clnt_ipp1=bad host,80"} << "-"
-                                           << "keep.example:1234 :0 res=0 if=0 prot=0 enc=0"
+                                           << "keep.example:1234 :0 res=0 if=none prot=none enc=0"
                                            << "Value of at$clnt_ipp1 \"bad host,80\" holds a host";
         // A longer host would make a record no settings file can hold.
         QTest::newRow("host longer than its field")
             << QStringList{"at$clnt_ipp1=" + QString(300, 'h') + ",80"} << "-"
-            << QString(255, 'h') + ":80 :0 res=0 if=0 prot=0 enc=0" << "is longer than 255 characters, cut";
+            << QString(255, 'h') + ":80 :0 res=0 if=none prot=none enc=0" << "is longer than 255 characters, cut";
         QTest::newRow("protocol no number") << QStringList{"at$clnt_prtcl1=x"} << "-"
-                                            << ":0 :0 res=0 if=0 prot=0 enc=0" << "";
+                                            << ":0 :0 res=0 if=none prot=0 enc=0"
+                                            << "Value of at$clnt_prtcl1 \"x\" is not a number, not applied";
         QTest::newRow("protocol off the list") << QStringList{"at$clnt_prtcl1=9"} << "-"
-                                               << ":0 :0 res=0 if=0 prot=9 enc=0" << "is not in the list";
+                                               << ":0 :0 res=0 if=none prot=9 enc=0" << "is not in the list, kept as it is";
     }
     void client_appliers_odd_values()
     {

@@ -87,7 +87,7 @@ private slots:
         QCOMPARE(w.ui->comboBox_server_interface_all->currentIndex(), 1);
         access_settings &a = access_dialog(w);
         QCOMPARE(a.identifier_index, 1);
-        QCOMPARE(a.interface_index, (std::array<int, 5>{1, 0, 1, 0, 1}));
+        QCOMPARE(a.interface_index, (std::array<list_choice, 5>{1, 0, 1, 0, 1}));
         QCOMPARE(a.ip_enabled, (std::array<bool, 5>{true, false, true, false, false}));
         QCOMPARE(a.ip_address[0], QString("192.168.1.10"));
         QCOMPARE(a.ip_address[1], QString("0.0.0.0"));

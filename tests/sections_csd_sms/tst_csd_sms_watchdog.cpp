@@ -194,16 +194,17 @@ private slots:
         QTest::addColumn<QStringList>("commands");
         QTest::addColumn<QString>("expect");  // csd,any,group,ptcl,intf | wdt,call | time,counter,gpio,attp
         // A file that lacks a record applies an empty value: numbers 0, every
-        // SMS mark on, CSD on; a list shows no item and keeps none (nothing
-        // goes out for it). A CSD value that is not a number changes nothing.
-        QTest::newRow("no records") << QStringList{} << "1,0,-1,-1,-1|0,-1|1,1,1,0";
-        QTest::newRow("sms_set empty") << QStringList{"at$sms_set="} << "1,0,-1,-1,-1|0,-1|1,1,1,0";
-        QTest::newRow("sms_set 0,1,0") << QStringList{"at$sms_set=0,1,0"} << "1,0,-1,-1,-1|0,-1|0,1,0,0";
-        QTest::newRow("sms_set short") << QStringList{"at$sms_set=0"} << "1,0,-1,-1,-1|0,-1|0,1,1,0";
-        QTest::newRow("sms_set x") << QStringList{"at$sms_set=x,0,0"} << "1,0,-1,-1,-1|0,-1|1,0,0,0";
-        QTest::newRow("attp above 255") << QStringList{"at$sms_attp=300"} << "1,0,-1,-1,-1|0,-1|1,1,1,255";
-        QTest::newRow("wdt above 125") << QStringList{"at$wdt_intv=200"} << "1,0,-1,-1,-1|125,-1|1,1,1,0";
-        QTest::newRow("wdt blank 24") << QStringList{"at$wdt_intv= 24 "} << "1,0,-1,-1,-1|24,-1|1,1,1,0";
+        // SMS mark on; a list shows no item and keeps none (nothing goes out
+        // for it), and CSD stays as it was. A CSD value that is not a number
+        // changes nothing.
+        QTest::newRow("no records") << QStringList{} << "0,0,-1,-1,-1|0,-1|1,1,1,0";
+        QTest::newRow("sms_set empty") << QStringList{"at$sms_set="} << "0,0,-1,-1,-1|0,-1|1,1,1,0";
+        QTest::newRow("sms_set 0,1,0") << QStringList{"at$sms_set=0,1,0"} << "0,0,-1,-1,-1|0,-1|0,1,0,0";
+        QTest::newRow("sms_set short") << QStringList{"at$sms_set=0"} << "0,0,-1,-1,-1|0,-1|0,1,1,0";
+        QTest::newRow("sms_set x") << QStringList{"at$sms_set=x,0,0"} << "0,0,-1,-1,-1|0,-1|1,0,0,0";
+        QTest::newRow("attp above 255") << QStringList{"at$sms_attp=300"} << "0,0,-1,-1,-1|0,-1|1,1,1,255";
+        QTest::newRow("wdt above 125") << QStringList{"at$wdt_intv=200"} << "0,0,-1,-1,-1|125,-1|1,1,1,0";
+        QTest::newRow("wdt blank 24") << QStringList{"at$wdt_intv= 24 "} << "0,0,-1,-1,-1|24,-1|1,1,1,0";
         QTest::newRow("csd 15") << QStringList{"at$csd_set=15", "at$csd_ptcl=3"} << "1,1,5,3,-1|0,-1|1,1,1,0";
         QTest::newRow("csd 0") << QStringList{"at$csd_set=0", "at$csd_intf=1"} << "0,0,5,-1,1|0,-1|1,1,1,0";
         QTest::newRow("csd 20") << QStringList{"at$csd_set=20"} << "1,0,-1,-1,-1|0,-1|1,1,1,0";

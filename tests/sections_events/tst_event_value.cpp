@@ -12,8 +12,8 @@ private slots:
     void parse_data()
     {
         QTest::addColumn<QString>("value");
-        QTest::addColumn<QString>("status");  // unused, valid, invalid
-        QTest::addColumn<QString>("numbers"); // T,P,W,D,H,M when valid
+        QTest::addColumn<QString>("status");  // unused, valid, kept, invalid
+        QTest::addColumn<QString>("numbers"); // T,P,W,D,H,M when valid or kept
 
         QTest::newRow("empty") << "" << "unused" << "";
         QTest::newRow("blanks") << "  " << "unused" << "";
@@ -30,23 +30,27 @@ private slots:
         QTest::newRow("blanks around") << " 2 ,10, 0,0 ,8,0 " << "valid" << "2,10,0,0,8,0";
         QTest::newRow("leading zeros") << "1,0,0,0,07,05" << "valid" << "1,0,0,0,7,5";
 
-        QTest::newRow("type 5") << "5,0,0,0,0,0" << "invalid" << "";
+        QTest::newRow("type 5") << "5,0,0,0,0,0" << "kept" << "5,0,0,0,0,0";
         QTest::newRow("type -1") << "-1,0,0,0,0,0" << "invalid" << "";
         QTest::newRow("sign") << "+1,0,0,0,0,0" << "invalid" << "";
-        QTest::newRow("sim parameter 2") << "1,2,0,0,0,0" << "invalid" << "";
-        QTest::newRow("server parameter 12") << "2,12,0,0,0,0" << "invalid" << "";
-        QTest::newRow("restart parameter 1") << "3,1,0,0,0,0" << "invalid" << "";
-        QTest::newRow("gpio parameter 8") << "4,8,0,0,0,0" << "invalid" << "";
-        QTest::newRow("weekday 8") << "1,0,8,0,0,0" << "invalid" << "";
-        QTest::newRow("month day 34") << "1,0,0,34,0,0" << "invalid" << "";
-        QTest::newRow("hour 24") << "1,0,0,0,24,0" << "invalid" << "";
-        QTest::newRow("minute 60") << "1,0,0,0,0,60" << "invalid" << "";
+        QTest::newRow("sim parameter 2") << "1,2,0,0,0,0" << "kept" << "1,2,0,0,0,0";
+        QTest::newRow("server parameter 12") << "2,12,0,0,0,0" << "kept" << "2,12,0,0,0,0";
+        QTest::newRow("restart parameter 1") << "3,1,0,0,0,0" << "kept" << "3,1,0,0,0,0";
+        QTest::newRow("gpio parameter 8") << "4,8,0,0,0,0" << "kept" << "4,8,0,0,0,0";
+        QTest::newRow("weekday 8") << "1,0,8,0,0,0" << "kept" << "1,0,8,0,0,0";
+        QTest::newRow("month day 34") << "1,0,0,34,0,0" << "kept" << "1,0,0,34,0,0";
+        QTest::newRow("hour 24") << "1,0,0,0,24,0" << "kept" << "1,0,0,0,24,0";
+        QTest::newRow("minute 60") << "1,0,0,0,0,60" << "kept" << "1,0,0,0,0,60";
         QTest::newRow("two fields") << "1,1" << "invalid" << "";
         QTest::newRow("seven fields") << "1,0,0,0,12,30,5" << "invalid" << "";
         QTest::newRow("empty field") << "1,,0,0,0,0" << "invalid" << "";
         QTest::newRow("letter") << "x,0,0,0,0,0" << "invalid" << "";
         QTest::newRow("digit and letter") << "1,0,0,0,12,3a" << "invalid" << "";
-        QTest::newRow("huge") << "1,0,0,0,0,99999999999999" << "invalid" << "";
+        QTest::newRow("huge") << "1,0,0,0,0,99999999999999" << "kept" << "1,0,0,0,0,99999999999999";
+        // kept exactly: blanks around the fields dropped, the digits as they came
+        QTest::newRow("kept with blanks") << " 7 ,0,0,0, 012,0" << "kept" << "7,0,0,0,012,0";
+        QTest::newRow("sixteen digits") << "5,0,0,0,0,1234567890123456" << "kept" << "5,0,0,0,0,1234567890123456";
+        QTest::newRow("seventeen digits") << "5,0,0,0,0,12345678901234567" << "invalid" << "";
         QTest::newRow("cleared with junk") << "0,0,0,0,0,0x" << "invalid" << "";
         QTest::newRow("semicolons") << "1;0;0;0;0;0" << "invalid" << "";
     }
@@ -58,10 +62,13 @@ private slots:
         const parsed_event_value parsed = parse_event_value(value);
         const QString got = parsed.status == event_value_status::valid ? "valid"
             : parsed.status == event_value_status::unused              ? "unused"
+            : parsed.status == event_value_status::kept                ? "kept"
                                                                        : "invalid";
         QCOMPARE(got, status);
         if (parsed.status == event_value_status::valid)
             QCOMPARE(event_value_text(parsed.event), numbers);
+        if (parsed.status == event_value_status::kept)
+            QCOMPARE(parsed.kept, numbers);
     }
 
     void row_codes_data()

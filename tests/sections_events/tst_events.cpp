@@ -487,7 +487,7 @@ private slots:
         section_rig rig;
         rig.sim->set_value("rtc_event2", "2,11,0,0,23,59");
         rig.sim->set_value("rtc_event5", "4,3,5,0,7,5");
-        rig.sim->set_value("rtc_event7", "9,9,9,9,9,9");
+        rig.sim->set_value("rtc_event7", "9,x,9,9,9,9");
         rig.sim->set_value("rtc_event9", "1,1,0,32,0,0");
         QVERIFY(rig.connect());
         set_row(*rig.w, 1, 3, 0, 0, 0, 1, 1);
@@ -498,7 +498,7 @@ private slots:
         QCOMPARE(row_text(w, 2), expected_text(five_rows().at(4)));
         QCOMPARE(row_text(w, 3), expected_text(five_rows().at(0)));
         expect_reset(w, 4);
-        QCOMPARE(log_count(w, "at$rtc_event7 \"9,9,9,9,9,9\" is not a valid timed event"), 1);
+        QCOMPARE(log_count(w, "at$rtc_event7 \"9,x,9,9,9,9\" is not a valid timed event"), 1);
         QCOMPARE(log_count(w, "Timed events: 1 invalid value(s) ignored"), 1);
 
         // a read that misses an event's answer leaves the page as it was
@@ -575,11 +575,11 @@ private slots:
         QTest::newRow("empty") << "" << "" << QList<int>{} << "";
         QTest::newRow("two fields") << "1,1" << "" << QList<int>{} << "";
         QTest::newRow("seven fields") << "1,0,0,0,12,30,5" << "" << QList<int>{} << "";
-        QTest::newRow("type 5") << "5,0,0,0,0,0" << "" << QList<int>{} << "";
+        QTest::newRow("type 5") << "5,0,0,0,0,0" << "" << QList<int>{} << "5,0,0,0,0,0";
         QTest::newRow("type -1") << "-1,0,0,0,0,0" << "" << QList<int>{} << "";
-        QTest::newRow("parameter 2 for SIM") << "1,2,0,0,0,0" << "" << QList<int>{} << "";
-        QTest::newRow("weekday 8") << "1,0,8,0,0,0" << "" << QList<int>{} << "";
-        QTest::newRow("hour 24") << "1,0,0,0,24,0" << "" << QList<int>{} << "";
+        QTest::newRow("parameter 2 for SIM") << "1,2,0,0,0,0" << "" << QList<int>{} << "1,2,0,0,0,0";
+        QTest::newRow("weekday 8") << "1,0,8,0,0,0" << "" << QList<int>{} << "1,0,8,0,0,0";
+        QTest::newRow("hour 24") << "1,0,0,0,24,0" << "" << QList<int>{} << "1,0,0,0,24,0";
         QTest::newRow("not a number") << "1,0,0,0,x,0" << "" << QList<int>{} << "";
     }
     void file_values_make_rows()
@@ -607,6 +607,14 @@ private slots:
             QCOMPARE(w.event_count, 0);
             expect_reset(w, 1);
             expect_reset(w, 2);
+            // six numbers no row can show are kept, and saved in the first
+            // free slot; anything else leaves the slots cleared
+            const bool kept = parse_event_value(value).status == event_value_status::kept;
+            QCOMPARE(log_count(w, "Timed events: 1 kept without a row"), kept ? 1 : 0);
+            const QString file = rig.save(QStringLiteral("again.kvl2"));
+            QVERIFY(!file.isEmpty());
+            QCOMPARE(section_rig::records(file).value("rtc_event1"), kept ? sent : QString("0,0,0,0,0,0"));
+            QCOMPARE(section_rig::records(file).value("rtc_event2"), QString("0,0,0,0,0,0"));
             return;
         }
         QCOMPARE(w.event_count, 1);

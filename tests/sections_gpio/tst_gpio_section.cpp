@@ -316,7 +316,8 @@ private slots:
         QTest::newRow("sms 0,2 while on") << "at$gpio_sms1=0,2" << true << "0,4,2";
         QTest::newRow("sms 14,0 while off") << "at$gpio_sms1=14,0" << false << "1,13,0";
         QTest::newRow("sms 14,0 while on") << "at$gpio_sms1=14,0" << true << "1,13,0";
-        QTest::newRow("sms empty") << "at$gpio_sms2=" << false << "1,-1,-1";
+        // no value: the switch stays, the lists show nothing and nothing goes out
+        QTest::newRow("sms empty") << "at$gpio_sms2=" << false << "0,-1,-1";
         // a group that is not a number leaves the switch and the group
         QTest::newRow("sms 1 2,1") << "at$gpio_sms2=1 2,1" << false << "0,4,1";
         QTest::newRow("sms 3 alone") << "at$gpio_sms2=3" << false << "1,2,0";
@@ -325,7 +326,9 @@ private slots:
         // at$gpio_outM: type, save, level
         QTest::newRow("out 1,0,1") << "at$gpio_out3=1,0,1" << false << "1,0,1";
         QTest::newRow("out 0") << "at$gpio_out3=0" << false << "0,1,1";
-        QTest::newRow("out empty") << "at$gpio_out3=" << false << "1,1,1";
+        QTest::newRow("out empty") << "at$gpio_out3=" << false << "-1,-1,-1";
+        // a number no item has is kept, not read as the second item
+        QTest::newRow("out 2,0,1") << "at$gpio_out3=2,0,1" << false << "-1,0,1";
         QTest::newRow("out 0,0,0") << "at$gpio_out3=0,0,0" << false << "0,0,0";
         // at$gpio_impulseM: the time shown
         QTest::newRow("impulse 1500") << "at$gpio_impulse1=1500" << false << "00:00:01.500";
@@ -345,8 +348,8 @@ private slots:
         // at$adc_set: the quantity
         QTest::newRow("adc_set 0") << "at$adc_set=0" << false << "0";
         QTest::newRow("adc_set 1") << "at$adc_set=1" << false << "1";
-        QTest::newRow("adc_set empty") << "at$adc_set=" << false << "1";
-        QTest::newRow("adc_set 2") << "at$adc_set=2" << false << "1";
+        QTest::newRow("adc_set empty") << "at$adc_set=" << false << "-1";
+        QTest::newRow("adc_set 2") << "at$adc_set=2" << false << "-1";
         // plain numbers kept within their boxes
         QTest::newRow("count_tau 5") << "at$count_tau1=5" << false << "10";
         QTest::newRow("count_tau 5000") << "at$count_tau1=5000" << false << "1000";

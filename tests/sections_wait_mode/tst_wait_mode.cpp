@@ -175,15 +175,6 @@ private slots:
         QCOMPARE(split_period(10139).minutes, 59);
         QCOMPARE(split_period(20000).hours, 333);
         QCOMPARE(split_period(20000).minutes, 20);
-        // calls: the group is the part before the first ","
-        QCOMPARE(call_field("4,17"), QString("4"));
-        QCOMPARE(call_field(""), QString(""));
-        // GPIO: a short value's missing places are "-"
-        const std::array<int, 6> short_value{2, 1, 0, 0, 0, 0};
-        QCOMPARE(gpio_indexes("2,1"), short_value);
-        const std::array<int, 6> odd{0, 7, 0, 0, 0, 0};
-        QCOMPARE(gpio_indexes("x,7"), odd);
-        QCOMPARE(gpio_indexes(""), (std::array<int, 6>{}));
         // a codeword comes back as the UTF-8 it went out as
         QCOMPARE(reply_text(QString::fromUtf8("Ждём").toUtf8()), QString::fromUtf8("Ждём"));
         QCOMPARE(reply_text("plain"), QString("plain"));
@@ -361,9 +352,11 @@ private slots:
         QTest::newRow("call 3") << "wait_callup0" << "3" << "1,2" << false;
         QTest::newRow("call 0") << "wait_callup0" << "0" << "0,6" << false;
         QTest::newRow("call 15") << "wait_callup0" << "15" << "1,-1" << true;
-        QTest::newRow("call 4 and more") << "wait_callup0" << "4,1,9" << "1,3" << false;
-        // no value: no group and none kept; the writer leaves the key out and says so
-        QTest::newRow("call missing") << "wait_callup0" << QString() << "1,-1" << true;
+        // a call value is one number: more fields are not applied
+        QTest::newRow("call 4 and more") << "wait_callup0" << "4,1,9" << "0,6" << true;
+        // no value: the switch stays, no group and none kept; the writer
+        // leaves the key out and says so
+        QTest::newRow("call missing") << "wait_callup0" << QString() << "0,-1" << true;
         // a group that is not a number changes neither the switch nor the list
         QTest::newRow("call 1 2") << "wait_callup0" << "1 2" << "0,6" << true;
         // GPIO lists of connection 2

@@ -162,7 +162,7 @@ void change_everything(MainWindow &w)
         d->reserve_host = QStringLiteral("10.1.2.4");
         d->reserve_port = 4002;
         d->reserve_enabled = !d->reserve_enabled;
-        d->protocol_index = (d->protocol_index + 1) % 3;
+        d->protocol_index = d->protocol_index.is(1) ? 2 : 1;
         d->encapsulation = !d->encapsulation;
     }
     access_settings *a = w.access_settings_dialog;

@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QMap>
 #include <QTextStream>
+#include <QtTest>
 
 struct section_rig
 {
@@ -111,12 +112,19 @@ struct section_rig
     {
         return folder->path(QStringLiteral("/") + name);
     }
-    // Saves the form; the file's text (empty when it was not written).
+    // Saves the form; the file's text. A save that fails fails the test
+    // (and gives an empty text), so no check that something was not saved
+    // can pass on a file that was never written.
     QString save(const QString &name = QStringLiteral("settings.kvl2"))
     {
-        if (!w->write_settings_file(file_path(name)))
+        if (!w->write_settings_file(file_path(name))) {
+            QTest::qFail("the settings file was not saved", __FILE__, __LINE__);
             return QString();
-        return file_text(file_path(name));
+        }
+        const QString text = file_text(file_path(name));
+        if (text.isEmpty())
+            QTest::qFail("the saved settings file is empty", __FILE__, __LINE__);
+        return text;
     }
     bool open(const QString &name = QStringLiteral("settings.kvl2"))
     {

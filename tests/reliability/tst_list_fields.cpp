@@ -1,0 +1,343 @@
+// Every list field of every key the form has, as its own key tables list
+// them (a list key added later is covered without touching this test):
+// read from the simulated modem and opened from a file, a field's number
+// goes back in the write and in a saved file exactly as it came (shown as
+// its item, or kept when no item has it), or the key goes out not at all.
+// Never an empty field, a -1, a cut number or another number.
+//
+// Each row puts one kind of odd value into field j of every key that has a
+// list field there, the other fields at their base values, so one read,
+// one write and one save check them all at once.
+#include "list_keys.h"
+#include "section_rig.h"
+
+#include <QPushButton>
+
+#include <QComboBox>
+#include <QtTest>
+
+namespace {
+
+enum class route { modem, file };
+enum class row_kind { item, two_digits, eleven_digits, empty, minus_one, letter, comma, blank, missing };
+
+// What the form must make of the field.
+enum class outcome {
+    item,     // shows the item of the number given
+    kept,     // shows no item and keeps the digits
+    nothing,  // shows no item: the key goes out not at all
+    refused,  // not applied: the field stays at its base
+};
+
+outcome outcome_of(row_kind kind)
+{
+    switch (kind) {
+    case row_kind::item:
+    case row_kind::blank:
+        return outcome::item;
+    case row_kind::two_digits:
+    case row_kind::eleven_digits:
+        return outcome::kept;
+    case row_kind::empty:
+    case row_kind::missing:
+        return outcome::nothing;
+    case row_kind::minus_one:
+    case row_kind::letter:
+    case row_kind::comma:
+        return outcome::refused;
+    }
+    return outcome::refused;
+}
+
+QStringList offered(MainWindow &w, const value_field &f)
+{
+    QStringList out;
+    for (const QString &n : f.list.item_numbers(w))
+        if (!n.isEmpty())
+            out << n;
+    return out;
+}
+
+// Not the first item, so that a list that falls back to its first item
+// shows.
+QString base_number(MainWindow &w, const value_field &f)
+{
+    const QStringList numbers = offered(w, f);
+    return numbers.value(numbers.size() > 1 ? 1 : 0);
+}
+
+// Another item than the base.
+QString other_item(MainWindow &w, const value_field &f)
+{
+    const QStringList numbers = offered(w, f);
+    const QString base = base_number(w, f);
+    for (int i = numbers.size() - 1; i >= 0; --i)
+        if (numbers.at(i) != base)
+            return numbers.at(i);
+    return base;
+}
+
+// A first digit the base does not begin with: a reader that takes the
+// leading digit shows as a wrong number, not as the base.
+QString lead_digit(const QString &base)
+{
+    for (const char *d : {"9", "8", "7"})
+        if (!base.startsWith(QLatin1String(d)))
+            return QLatin1String(d);
+    return QStringLiteral("6");
+}
+
+// The text of field j for the row.
+QString row_field(MainWindow &w, const value_field &f, row_kind kind)
+{
+    const QString base = base_number(w, f);
+    const QString lead = lead_digit(base);
+    switch (kind) {
+    case row_kind::item:
+        return other_item(w, f);
+    case row_kind::blank:
+        return QLatin1Char(' ') + other_item(w, f);
+    case row_kind::two_digits: {
+        for (const char *second : {"7", "3", "1"})
+            if (!offered(w, f).contains(lead + QLatin1String(second)))
+                return lead + QLatin1String(second);
+        return lead + QStringLiteral("9");
+    }
+    case row_kind::eleven_digits:
+        return lead + QStringLiteral("3914628150");
+    case row_kind::empty:
+    case row_kind::missing:
+        return QString(QLatin1String(""));
+    case row_kind::minus_one:
+        return QStringLiteral("-1");
+    case row_kind::letter:
+        return QStringLiteral("x");
+    case row_kind::comma:
+        return lead + QStringLiteral(",2");
+    }
+    return QString();
+}
+
+// Whether the row puts a value into key k (field j).
+bool takes_part(const list_key &k, size_t j, row_kind kind)
+{
+    if (kind == row_kind::missing)
+        return j == 0;
+    if (kind == row_kind::comma)
+        return j == 0 && k.fields.size() == 1;
+    return j < k.fields.size() && k.fields[j].is_list();
+}
+
+// The fields of a key at their base values, field j replaced by `field`
+// (null: left at its base).
+QString key_value_with(MainWindow &w, const list_key &k, size_t j, const QString &field)
+{
+    QStringList fields;
+    for (size_t i = 0; i < k.fields.size(); ++i) {
+        const value_field &f = k.fields[i];
+        if (i == j && !field.isNull())
+            fields << field;
+        else
+            fields << (f.is_list() ? base_number(w, f) : f.sample);
+    }
+    return fields.join(QLatin1Char(','));
+}
+
+struct planned_key
+{
+    const list_key *key = nullptr;
+    QString value;     // what the modem answers or the file holds (null: no record)
+    QString expected;  // what must go out (null: the key is not sent or saved)
+    outcome result = outcome::item;
+    size_t at = 0;     // the list field looked at
+    QString field;     // the field's number as it must be held (item, kept)
+};
+
+size_t first_list_field(const list_key &k)
+{
+    size_t i = 0;
+    while (i + 1 < k.fields.size() && !k.fields[i].is_list())
+        ++i;
+    return i;
+}
+
+QString name_of(route r, row_kind kind)
+{
+    static const char *const kinds[] = {"item",   "two_digits", "eleven_digits", "empty", "minus_one",
+                                        "letter", "comma",      "blank",         "missing"};
+    return QLatin1String(r == route::modem ? "modem_" : "file_") + QLatin1String(kinds[int(kind)]);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(route)
+Q_DECLARE_METATYPE(row_kind)
+
+class tst_list_fields : public QObject
+{
+    Q_OBJECT
+
+    // The values every key starts from, through the route: all five
+    // connections clients, separate ports.
+    static bool apply_values(section_rig &rig, route r, const std::vector<list_key> &keys,
+                             const QHash<QString, QString> &values)
+    {
+        if (r == route::modem) {
+            rig.sim->set_value("port_mode", "1");
+            rig.sim->set_value("srv_rccnt", "0");
+            for (const list_key &k : keys)
+                rig.sim->set_value(k.key.toLatin1(), values.value(k.key).toLatin1());
+            return rig.read();
+        }
+        QStringList records{QStringLiteral("at$port_mode=1"), QStringLiteral("at$srv_rccnt=0")};
+        for (const list_key &k : keys)
+            if (k.in_files && !values.value(k.key).isNull())
+                records << QStringLiteral("at$%1=%2").arg(k.key, values.value(k.key));
+        return rig.write_file(section_rig::framed_file(records)) && rig.open();
+    }
+
+private slots:
+    void initTestCase() { Q_INIT_RESOURCE(images); }
+
+    void every_list_field_data()
+    {
+        QTest::addColumn<route>("via");
+        QTest::addColumn<row_kind>("kind");
+        for (route r : {route::modem, route::file})
+            for (row_kind kind : {row_kind::item, row_kind::two_digits, row_kind::eleven_digits, row_kind::empty,
+                                  row_kind::minus_one, row_kind::letter, row_kind::comma, row_kind::blank,
+                                  row_kind::missing})
+                QTest::newRow(qPrintable(name_of(r, kind))) << r << kind;
+    }
+
+    void every_list_field()
+    {
+        QFETCH(route, via);
+        QFETCH(row_kind, kind);
+        section_rig rig;
+        QVERIFY(rig.connect());
+        MainWindow &w = *rig.w;
+        // Separate ports, so that the interface lists' numbers are the
+        // single-port list's from the start.
+        if (w.ui->checkBox_parallel_mode->isChecked())
+            w.ui->checkBox_parallel_mode->click();
+        std::vector<list_key> keys;
+        for (const list_key &k : registered_list_keys())
+            if (via == route::modem || k.in_files)
+                keys.push_back(k);
+        QVERIFY(keys.size() > 20);
+
+        size_t widest = 0;
+        for (const list_key &k : keys)
+            widest = qMax(widest, k.fields.size());
+        int checked = 0;
+        for (size_t j = 0; j < widest; ++j) {
+            QHash<QString, QString> base;
+            for (const list_key &k : keys)
+                base.insert(k.key, key_value_with(w, k, j, QString()));
+            QVERIFY(apply_values(rig, via, keys, base));
+
+            // The plan: the row's value for the keys that take part.
+            QHash<QString, QString> values = base;
+            std::vector<planned_key> plan;
+            for (const list_key &k : keys) {
+                if (!takes_part(k, j, kind))
+                    continue;
+                planned_key p;
+                p.key = &k;
+                p.result = outcome_of(kind);
+                p.at = kind == row_kind::missing ? first_list_field(k) : j;
+                const value_field &f = k.fields[p.at];
+                const QString field = row_field(w, f, kind);
+                p.value = kind == row_kind::missing ? QString(QLatin1String("")) : key_value_with(w, k, j, field);
+                if (kind == row_kind::missing && via == route::file)
+                    p.value = QString();  // no record at all
+                p.field = field.trimmed();
+                if (p.result == outcome::nothing)
+                    p.expected = QString();
+                else if (p.result == outcome::refused)
+                    p.expected = base.value(k.key);
+                else
+                    p.expected = key_value_with(w, k, j, p.field);
+                values.insert(k.key, p.value);
+                plan.push_back(p);
+            }
+            if (plan.empty())
+                continue;
+            w.ui->textEdit_logs->clear();
+            QVERIFY(apply_values(rig, via, keys, values));
+
+            const QString where = name_of(via, kind) + QStringLiteral(", field %1").arg(j + 1);
+            QStringList wrong;
+            // What the form shows.
+            for (const planned_key &p : plan) {
+                const value_field &f = p.key->fields[p.at];
+                const list_choice held = f.list.held(w);
+                QComboBox *list = f.list.shown_list ? f.list.shown_list(w) : nullptr;
+                const QString name = p.key->key;
+                switch (p.result) {
+                case outcome::item:
+                    if (held != list_choice::digits(p.field))
+                        wrong << name + QStringLiteral(" holds \"%1\", not the item %2").arg(held.text(), p.field);
+                    break;
+                case outcome::kept:
+                    if (held.text() != p.field)
+                        wrong << name + QStringLiteral(" holds \"%1\", not the kept %2").arg(held.text(), p.field);
+                    if (list && list->currentIndex() != -1)
+                        wrong << name + QStringLiteral(" shows item %1 for a kept number").arg(list->currentIndex());
+                    break;
+                case outcome::nothing:
+                    if (held.known())
+                        wrong << name + QStringLiteral(" holds \"%1\" where nothing is known").arg(held.text());
+                    if (list && list->currentIndex() != -1)
+                        wrong << name + QStringLiteral(" shows item %1 where nothing is known")
+                                            .arg(list->currentIndex());
+                    break;
+                case outcome::refused:
+                    if (held != list_choice::digits(base_number(w, f)))
+                        wrong << name + QStringLiteral(" holds \"%1\", not its base %2")
+                                            .arg(held.text(), base_number(w, f));
+                    break;
+                }
+            }
+
+            // What goes out: exactly the number given, the base, or nothing.
+            const QList<QPair<QString, QString>> sent = rig.write_sequence();
+            const QString saved_text = rig.save();
+            QVERIFY2(!saved_text.isEmpty(), qPrintable(where));
+            const QMap<QString, QString> saved = section_rig::records(saved_text);
+            QMap<QString, QStringList> sent_values;
+            for (const auto &kv : sent)
+                sent_values[kv.first] << kv.second;
+            const QString log = w.ui->textEdit_logs->toPlainText();
+            for (const planned_key &p : plan) {
+                const QString name = p.key->key;
+                const QStringList out = sent_values.value(name);
+                if (p.expected.isNull()) {
+                    if (!out.isEmpty())
+                        wrong << name + QStringLiteral(" sent as \"%1\" where nothing is known").arg(out.join('|'));
+                    if (!log.contains(QStringLiteral("at$%1 not sent: its list shows no item").arg(name)))
+                        wrong << name + QStringLiteral(" left out of the write without a log line");
+                    if (p.key->in_files && saved.contains(name))
+                        wrong << name + QStringLiteral(" saved as \"%1\" where nothing is known").arg(saved.value(name));
+                    if (p.key->in_files
+                        && !log.contains(QStringLiteral("at$%1 not saved: its list shows no item").arg(name)))
+                        wrong << name + QStringLiteral(" left out of the file without a log line");
+                    continue;
+                }
+                if (out != QStringList{p.expected})
+                    wrong << name + QStringLiteral(" from \"%1\" sent as \"%2\", not \"%3\"")
+                                        .arg(p.value, out.join('|'), p.expected);
+                if (p.key->in_files && saved.value(name) != p.expected)
+                    wrong << name + QStringLiteral(" from \"%1\" saved as \"%2\", not \"%3\"")
+                                        .arg(p.value, saved.value(name), p.expected);
+            }
+            QVERIFY2(wrong.isEmpty(), qPrintable(where + QStringLiteral(":\n") + wrong.join('\n')));
+            checked += int(plan.size());
+        }
+        QVERIFY(checked > 0);
+    }
+};
+
+QTEST_MAIN(tst_list_fields)
+#include "tst_list_fields.moc"
