@@ -159,6 +159,9 @@ public slots:
 
 private:
     void shut_down_members();
+    // One chunk of the modem's output into the live log, with its reports
+    // routed to the signal monitor (what read_port_data does with a chunk).
+    void log_modem_output(const QByteArray &chunk);
 
     // ---- shell behaviour: event filter, navigation, main actions (app/) ----
 public:
@@ -716,10 +719,15 @@ public:
 
     // Log recording and the modem log read (modem/window/log_recording.cpp).
     // The modem log goes to a QSaveFile, so a failed read keeps the old file.
-    enum class log_read_outcome { read, refused, stalled, lost, not_written };
+    enum class log_read_outcome { read, refused, stalled, lost, not_written, unanswered };
     class QSaveFile *flash_log_target = nullptr;
     QByteArray flash_log_tail;
-    int flash_log_idle_ms = 10000;             // no data this long: the read failed
+    // Until the echo of the read command: what may still be its beginning.
+    bool flash_log_echo_seen = false;
+    QByteArray flash_log_held;
+    // No echo this long after the command, or no data this long after it:
+    // the read failed.
+    int flash_log_idle_ms = 10000;
     QTimer *flash_log_idle_timer = nullptr;
     QTimer *flash_log_settle_timer = nullptr;  // quiet after the result line: the end
     QMetaObject::Connection flash_log_lost_connection;

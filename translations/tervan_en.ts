@@ -2752,6 +2752,10 @@ Go to operator selection?</translation>
         <translation>The modem stopped sending its logs</translation>
     </message>
     <message>
+        <source>The modem did not answer the read command</source>
+        <translation>The modem did not answer the read command</translation>
+    </message>
+    <message>
         <source>Logs were not read</source>
         <translation>Logs were not read</translation>
     </message>

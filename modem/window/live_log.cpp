@@ -129,6 +129,13 @@ void MainWindow::read_port_data()
     const QByteArray chunk = port->read_all();
     if (chunk.isEmpty())
         return;
+    log_modem_output(chunk);
+}
+
+void MainWindow::log_modem_output(const QByteArray &chunk)
+{
+    if (chunk.isEmpty())
+        return;
     const QString stamp = session_text::log_stamp(QTime::currentTime());
     const bool to_file = log_to_file && log_stream.device();
     hold_repaints(ui->textEdit_logs);

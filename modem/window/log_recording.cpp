@@ -27,6 +27,8 @@ namespace {
 // "OK" line inside the log is followed by more of the log at once.
 constexpr int flash_log_settle_ms = 250;
 
+const QByteArray flash_read_command = QByteArrayLiteral("at$flash_read\r");
+
 } // namespace
 
 QString MainWindow::choose_log_file(const QString &key, QString &remembered)
@@ -116,6 +118,8 @@ void MainWindow::on_toolButton_read_logs_from_modem_clicked()
     }
     flash_log_target = target;
     flash_log_tail.clear();
+    flash_log_echo_seen = false;
+    flash_log_held.clear();
 
     // What the modem sent before the command belongs to the live log, not
     // to the modem's log file.
@@ -129,8 +133,9 @@ void MainWindow::on_toolButton_read_logs_from_modem_clicked()
     if (!flash_log_idle_timer) {
         flash_log_idle_timer = new QTimer(this);
         flash_log_idle_timer->setSingleShot(true);
-        connect(flash_log_idle_timer, &QTimer::timeout, this,
-                [this] { finish_flash_log_read(log_read_outcome::stalled); });
+        connect(flash_log_idle_timer, &QTimer::timeout, this, [this] {
+            finish_flash_log_read(flash_log_echo_seen ? log_read_outcome::stalled : log_read_outcome::unanswered);
+        });
         flash_log_settle_timer = new QTimer(this);
         flash_log_settle_timer->setSingleShot(true);
         connect(flash_log_settle_timer, &QTimer::timeout, this, [this] {
@@ -146,7 +151,7 @@ void MainWindow::on_toolButton_read_logs_from_modem_clicked()
     flash_log_lost_connection = connect(port, &serial_port::lost, this,
                                         [this] { finish_flash_log_read(log_read_outcome::lost); });
     flash_log_idle_timer->start(flash_log_idle_ms);
-    if (!at_link::write_command(*port, QByteArrayLiteral("at$flash_read\r")))
+    if (!at_link::write_command(*port, flash_read_command))
         finish_flash_log_read(log_read_outcome::lost);
 }
 
@@ -154,17 +159,37 @@ void MainWindow::capture_flash_log()
 {
     if (!reading_flash_logs || !flash_log_target)
         return;
-    const QByteArray chunk = port->read_all();
+    QByteArray chunk = port->read_all();
     if (chunk.isEmpty())
         return;
-    // The bytes as the modem sent them: no line-end rewriting, no re-encoding.
-    flash_log_target->write(chunk);
-    monitor_text::keep_tail(flash_log_tail, chunk);
-    flash_log_idle_timer->start(flash_log_idle_ms);
-    if (monitor_text::log_read_tail(flash_log_tail) == monitor_text::log_read_state::open)
-        flash_log_settle_timer->stop();
-    else
-        flash_log_settle_timer->start(flash_log_settle_ms);
+    QByteArray live;
+    if (!flash_log_echo_seen) {
+        // A poll answered late still arrives before the echo; its "OK" must
+        // not end the read. The idle timer runs on from the command here:
+        // a modem that never echoes fails the read instead of pinning the
+        // window.
+        monitor_text::echo_split split = monitor_text::split_at_echo(flash_log_held + chunk, flash_read_command);
+        flash_log_held = split.held;
+        flash_log_echo_seen = split.found;
+        live = split.live;
+        chunk = split.captured;
+    }
+    if (!chunk.isEmpty()) {
+        // The bytes as the modem sent them: no line-end rewriting, no re-encoding.
+        flash_log_target->write(chunk);
+        monitor_text::keep_tail(flash_log_tail, chunk);
+        flash_log_idle_timer->start(flash_log_idle_ms);
+        if (monitor_text::log_read_tail(flash_log_tail) == monitor_text::log_read_state::open)
+            flash_log_settle_timer->stop();
+        else
+            flash_log_settle_timer->start(flash_log_settle_ms);
+    }
+    if (!live.isEmpty()) {
+        log_modem_output(live);
+        // A signal report re-arms the poll; it waits for the end of the read.
+        if (reading_flash_logs)
+            csq_timer->stop();
+    }
 }
 
 void MainWindow::finish_flash_log_read(log_read_outcome outcome)
@@ -177,6 +202,9 @@ void MainWindow::finish_flash_log_read(log_read_outcome outcome)
     flash_log_idle_timer->stop();
     flash_log_settle_timer->stop();
     reading_flash_logs = false;
+    // What waited for the rest of an echo that never came is modem output.
+    log_modem_output(flash_log_held);
+    flash_log_held.clear();
     wait_overlay->stop_wait_mode();
     wait_overlay->close();
 
@@ -207,6 +235,9 @@ void MainWindow::finish_flash_log_read(log_read_outcome outcome)
             break;
         case log_read_outcome::lost:
             reason = tr("The connection to the modem was lost");
+            break;
+        case log_read_outcome::unanswered:
+            reason = tr("The modem did not answer the read command");
             break;
         default:
             reason = tr("Can't write the file\n%1").arg(file_name);

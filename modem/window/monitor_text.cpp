@@ -178,4 +178,24 @@ log_read_state log_read_tail(const QByteArray &tail)
     return log_read_state::open;
 }
 
+echo_split split_at_echo(const QByteArray &arrived, const QByteArray &echo)
+{
+    echo_split out;
+    const int at = echo.isEmpty() ? 0 : arrived.indexOf(echo);
+    if (at >= 0) {
+        out.live = arrived.left(at);
+        out.captured = arrived.mid(at);
+        out.found = true;
+        return out;
+    }
+    // The longest end of the data that the echo begins with: the rest of
+    // the echo may be in the next chunk.
+    int keep = qMin(arrived.size(), echo.size() - 1);
+    while (keep > 0 && !echo.startsWith(arrived.right(keep)))
+        --keep;
+    out.live = arrived.left(arrived.size() - keep);
+    out.held = arrived.right(keep);
+    return out;
+}
+
 } // namespace monitor_text

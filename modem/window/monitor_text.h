@@ -72,6 +72,19 @@ enum class log_read_state { open, ok, error };
 void keep_tail(QByteArray &tail, const QByteArray &chunk);
 log_read_state log_read_tail(const QByteArray &tail);
 
+// Until the modem echoes the read command it may still be finishing an
+// earlier exchange (a signal poll answered late): those bytes belong to the
+// live log, not to the log file. Splits what arrived since the command (the
+// bytes held back last time first) at the echo.
+struct echo_split
+{
+    QByteArray live;      // before the echo: modem output for the live log
+    QByteArray held;      // may still become the echo: kept for the next chunk
+    QByteArray captured;  // the echo and all after it (empty until found)
+    bool found = false;
+};
+echo_split split_at_echo(const QByteArray &arrived, const QByteArray &echo);
+
 } // namespace monitor_text
 
 #endif

@@ -1,6 +1,7 @@
 // Recording the live log to a file, and reading the modem's log memory into
 // a file against the simulated modem: raw bytes, an "OK" inside the log, a
-// stalled or vanished modem, a refused read.
+// signal poll answered during the read, a stalled, vanished or non-echoing
+// modem, a refused read.
 #include "monitor_rig.h"
 
 #include <QFileInfo>
@@ -149,6 +150,60 @@ private slots:
         QTRY_VERIFY(rig.log_text().contains("^KVL_CSQ:"));
     }
 
+    // A signal poll still unanswered when the read starts: its echo and its
+    // late answer go to the live log and the signal monitor, and the file
+    // begins with the echo of the read command, even one that comes in
+    // pieces, and holds the whole log.
+    void modem_log_read_after_a_late_poll_data()
+    {
+        QTest::addColumn<int>("echo_piece");
+        QTest::newRow("echo whole") << 0;
+        QTest::newRow("echo in pieces") << 4;
+    }
+    void modem_log_read_after_a_late_poll()
+    {
+        QFETCH(int, echo_piece);
+        kvl_sim_options o = monitor_rig::options();
+        o.flash_log = awkward_log();
+        o.flash_chunk = 48;
+        o.flash_gap_ms = 30;
+        o.csq = 15;
+        o.command_delays_ms.insert("kvl_csq?", 300);
+        o.echo_chunk = echo_piece;
+        o.chunk_gap_ms = 20;
+        monitor_rig rig;
+        QVERIFY(rig.connect(o));
+        MainWindow &w = *rig.w;
+        tick(w);  // the read button follows the connection at the next tick
+        rig.chosen = rig.path("modem.log");
+        const int lines_before = rig.log_lines().size();
+        QStringList live_meanwhile;
+        QString level_meanwhile;
+        bool polling_meanwhile = true;
+        QStringList sent_meanwhile;
+        rig.on_message = [&](const shown_message &) {
+            live_meanwhile = rig.log_lines().mid(lines_before);
+            level_meanwhile = w.ui->label_current_csq->text();
+            polling_meanwhile = w.csq_timer->isActive();
+            sent_meanwhile = rig.commands();
+        };
+
+        w.get_csq();  // the signal timer's poll
+        w.ui->toolButton_read_logs_from_modem->click();
+        QTRY_COMPARE_WITH_TIMEOUT(rig.messages.size(), 1, 10000);
+
+        QCOMPARE(rig.messages.first().text, QString("Logs were successfully read"));
+        QCOMPARE(sent_meanwhile, QStringList({"at$kvl_csq?", "at$flash_read"}));
+        QCOMPARE(monitor_rig::file_bytes(rig.chosen), "at$flash_read\r\r\n" + o.flash_log + "\r\nOK\r\n");
+        // The poll's lines as the live log shows them, and its report read.
+        QCOMPARE(live_meanwhile, QStringList({"at$kvl_csq?", "", "", "^KVL_CSQ:15", "", "", "", "OK", ""}));
+        QCOMPARE(level_meanwhile, QString("48%"));
+        QVERIFY(!polling_meanwhile);
+        QCOMPARE(rig.log_lines().mid(lines_before + live_meanwhile.size()).first(), QString(" "));
+        QVERIFY(!rig.log_text().contains("POWER ON"));
+        QVERIFY(w.csq_timer->isActive());
+    }
+
     void modem_log_read_fails_data()
     {
         QTest::addColumn<QString>("fault");
@@ -156,6 +211,7 @@ private slots:
         QTest::newRow("stalled modem") << "stall" << "The modem stopped sending its logs";
         QTest::newRow("modem vanishes") << "vanish" << "The connection to the modem was lost";
         QTest::newRow("modem refuses") << "error" << "The modem refused to read its logs";
+        QTest::newRow("modem never echoes") << "no_echo" << "The modem did not answer the read command";
     }
     void modem_log_read_fails()
     {
@@ -168,6 +224,8 @@ private slots:
             o.flash_stall_after = 200;
         if (fault == "error")
             o.faults.insert("flash_read", kvl_fault::error);
+        if (fault == "no_echo")
+            o.faults.insert("flash_read", kvl_fault::no_echo);
         monitor_rig rig;
         QVERIFY(rig.connect(o));
         MainWindow &w = *rig.w;
@@ -196,6 +254,10 @@ private slots:
             QVERIFY(!w.connected);
             QVERIFY(rig.log_text().contains("Waiting for modem connection..."));
         } else {
+            // Without the echo nothing tells the log from other output: what
+            // came is modem output, in the live log.
+            if (fault == "no_echo")
+                QVERIFY(rig.log_text().contains("[0001000] POWER ON"));
             // The live log works again.
             rig.sim->send_unsolicited("\r\nDBG: after\r\n");
             QTRY_VERIFY(rig.log_text().contains("DBG: after"));

@@ -154,6 +154,62 @@ private slots:
         QVERIFY(tail.size() <= 16);
         QCOMPARE(int(log_read_tail(tail)), state);
     }
+
+    // The modem's output after the read command, chunk by chunk as the
+    // window takes it: before the echo to the live log, from it on captured.
+    void log_read_echo_data()
+    {
+        QTest::addColumn<QList<QByteArray>>("chunks");
+        QTest::addColumn<QByteArray>("live");
+        QTest::addColumn<QByteArray>("captured");
+        QTest::addColumn<QByteArray>("held");
+        using L = QList<QByteArray>;
+        QTest::newRow("echo first") << L{"at$flash_read\r\r\n[1] a\r\n"} << QByteArray()
+                                    << QByteArray("at$flash_read\r\r\n[1] a\r\n") << QByteArray();
+        QTest::newRow("late poll answer, echo in the same chunk")
+            << L{"at$kvl_csq?\r", "\r\n^KVL_CSQ:20\r\n\r\nOK\r\nat$flash_read\r\r\n[1]"}
+            << QByteArray("at$kvl_csq?\r\r\n^KVL_CSQ:20\r\n\r\nOK\r\n") << QByteArray("at$flash_read\r\r\n[1]")
+            << QByteArray();
+        QTest::newRow("echo split across chunks") << L{"OK\r\nat$fl", "ash_r", "ead\r\r\nOK\r\n"}
+                                                  << QByteArray("OK\r\n") << QByteArray("at$flash_read\r\r\nOK\r\n")
+                                                  << QByteArray();
+        QTest::newRow("one byte at a time") << L{"K", "\n", "a", "t", "$", "f", "l", "a", "s", "h", "_", "r", "e", "a", "d", "\r"}
+                                            << QByteArray("K\n") << QByteArray("at$flash_read\r") << QByteArray();
+        QTest::newRow("a beginning that is another command")
+            << L{"OK\r\nat$", "kvl_csq?\r"} << QByteArray("OK\r\nat$kvl_csq?\r") << QByteArray() << QByteArray();
+        QTest::newRow("an end that may begin the echo") << L{"\r\nDBG: data"} << QByteArray("\r\nDBG: dat")
+                                                         << QByteArray() << QByteArray("a");
+        QTest::newRow("no echo at all") << L{"\r\n[1] POWER ON\r\n", "\r\nOK\r\n"}
+                                        << QByteArray("\r\n[1] POWER ON\r\n\r\nOK\r\n") << QByteArray() << QByteArray();
+        QTest::newRow("echo in other case is no echo") << L{"AT$FLASH_READ\r"} << QByteArray("AT$FLASH_READ\r")
+                                                       << QByteArray() << QByteArray();
+    }
+    void log_read_echo()
+    {
+        QFETCH(QList<QByteArray>, chunks);
+        QFETCH(QByteArray, live);
+        QFETCH(QByteArray, captured);
+        QFETCH(QByteArray, held);
+        const QByteArray echo("at$flash_read\r");
+        QByteArray got_live, got_captured, got_held;
+        bool found = false;
+        for (const QByteArray &c : chunks) {
+            if (found) {
+                got_captured += c;
+                continue;
+            }
+            const echo_split s = split_at_echo(got_held + c, echo);
+            QVERIFY(s.found || s.captured.isEmpty());
+            found = s.found;
+            got_live += s.live;
+            got_captured += s.captured;
+            got_held = s.held;
+        }
+        QCOMPARE(got_live, live);
+        QCOMPARE(got_captured, captured);
+        QCOMPARE(got_held, held);
+        QCOMPARE(found, !captured.isEmpty());
+    }
 };
 
 QTEST_MAIN(tst_monitor_text)

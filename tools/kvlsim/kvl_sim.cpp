@@ -470,8 +470,11 @@ void kvl_sim::handle_line(const QByteArray &line)
     const kvl_fault fault = options_.faults.value(key, kvl_fault::none);
     if (fault == kvl_fault::silent || options_.still)
         return;
-    if (fault != kvl_fault::no_echo)
-        enqueue(echo);
+    if (fault != kvl_fault::no_echo) {
+        const int piece = options_.echo_chunk > 0 ? options_.echo_chunk : echo.size();
+        for (int i = 0; i < echo.size(); i += piece)
+            enqueue(echo.mid(i, piece), i == 0 ? 0 : qMax(1, options_.chunk_gap_ms));
+    }
     if (fault == kvl_fault::echo_only)
         return;
     if (fault == kvl_fault::vanish) {

@@ -43,6 +43,7 @@ struct kvl_sim_options
     bool paced_input = false;  // takes in the tool's bytes at 960 bytes/s too
     int chunk_size = 0;        // answers leave in chunks of this many bytes
     int chunk_gap_ms = 2;      // pause between the chunks
+    int echo_chunk = 0;        // echoes of at$ commands leave in pieces of this many bytes, chunk_gap_ms apart
     int answer_delay_ms = 0;   // pause between the echo and the answer
     // A further pause for chosen commands: "key?" a query, "key=" a set
     // command, "key" either (keys in lower case).
