@@ -8,12 +8,17 @@
 // Each row puts one kind of odd value into field j of every key that has a
 // list field there, the other fields at their base values, so one read,
 // one write and one save check them all at once.
+#include "access_settings.h"
+#include "client_settings.h"
 #include "list_keys.h"
 #include "section_rig.h"
+#include "ui_access_settings.h"
+#include "ui_client_settings.h"
 
 #include <QPushButton>
 
 #include <QComboBox>
+#include <QToolButton>
 #include <QtTest>
 
 namespace {
@@ -336,6 +341,117 @@ private slots:
             checked += int(plan.size());
         }
         QVERIFY(checked > 0);
+    }
+
+    // The client and the access dialog over numbers no item of theirs has:
+    // opened and closed with OK they keep them, the write sends them back
+    // unchanged and the change mark stays off; an item chosen there goes
+    // out as its own number.
+    void dialogs_keep_kept_numbers()
+    {
+        section_rig rig;
+        QVERIFY(rig.connect());
+        rig.sim->set_value("port_mode", "1");
+        rig.sim->set_value("clnt_set1", "1,7,1,0");
+        rig.sim->set_value("clnt_prtcl1", "12345678901");
+        for (const char *key : {"clnt_set2", "clnt_set3", "clnt_set4", "clnt_set5"})
+            rig.sim->set_value(key, "0,0,0,0");
+        rig.sim->set_value("srv_rccnt", "1");
+        rig.sim->set_value("srv_ident", "5");
+        rig.sim->set_value("srv_intf1", "3");
+        QVERIFY(rig.read());
+        MainWindow &w = *rig.w;
+        rig.take_snapshot();
+        QVERIFY(!rig.marked());
+
+        const auto save_dialog = [](QAbstractButton *opener, QAbstractButton *(*save)(QWidget *)) {
+            modal_driver driver([save](QWidget *shown) { save(shown)->click(); });
+            opener->click();
+            return driver.seen;
+        };
+        QCOMPARE(save_dialog(w.ui->pushButton_settings_client_1,
+                             [](QWidget *d) -> QAbstractButton * {
+                                 return qobject_cast<client_settings *>(d)->ui->pushButton_save;
+                             }),
+                 1);
+        QVERIFY(w.ui->pushButton_access_settigns->isEnabled());
+        QCOMPARE(save_dialog(w.ui->pushButton_access_settigns,
+                             [](QWidget *d) -> QAbstractButton * {
+                                 return qobject_cast<access_settings *>(d)->ui->toolButton_access_settings_save;
+                             }),
+                 1);
+        QVERIFY(!rig.marked());
+        QMap<QString, QString> sent = rig.write();
+        QCOMPARE(sent.value("clnt_set1"), QString("1,7,1,0"));
+        QCOMPARE(sent.value("clnt_prtcl1"), QString("12345678901"));
+        QCOMPARE(sent.value("srv_ident"), QString("5"));
+        QCOMPARE(sent.value("srv_intf1"), QString("3"));
+
+        // An item chosen in the dialog is what goes out.
+        modal_driver driver([](QWidget *shown) {
+            auto *d = qobject_cast<client_settings *>(shown);
+            d->ui->comboBox_client_protocol->setCurrentIndex(2);
+            d->ui->comboBox_client_interface->setCurrentIndex(1);
+            d->ui->pushButton_save->click();
+        });
+        w.ui->pushButton_settings_client_1->click();
+        QCOMPARE(driver.seen, 1);
+        QVERIFY(rig.marked());
+        sent = rig.write();
+        QCOMPARE(sent.value("clnt_set1"), QString("1,1,1,0"));
+        QCOMPARE(sent.value("clnt_prtcl1"), QString("2"));
+    }
+
+    // Timed events no row can show (a type the rows do not have, a
+    // parameter outside its list, an hour of 24) among valid ones, from the
+    // modem and from a file: the valid ones become rows, the others are
+    // kept and go back exactly, in the slots after the rows.
+    void events_no_row_can_show_data()
+    {
+        QTest::addColumn<route>("via");
+        QTest::newRow("modem") << route::modem;
+        QTest::newRow("file") << route::file;
+    }
+    void events_no_row_can_show()
+    {
+        QFETCH(route, via);
+        section_rig rig;
+        QVERIFY(rig.connect());
+        MainWindow &w = *rig.w;
+        const QMap<int, QString> events{{2, "5,0,0,0,12,0"},   {3, "3,0,0,0,10,30"}, {5, "1,9,0,0,8,0"},
+                                        {6, "2,10,0,0,24,15"}, {8, "4,3,5,0,7,5"},   {9, "7,88,9,40,99,77"}};
+        QStringList records{QStringLiteral("at$port_mode=1")};
+        for (int n = 1; n <= 30; ++n) {
+            const QString v = events.value(n, QStringLiteral("0,0,0,0,0,0"));
+            rig.sim->set_value(QStringLiteral("rtc_event%1").arg(n).toLatin1(), v.toLatin1());
+            records << QStringLiteral("at$rtc_event%1=%2").arg(n).arg(v);
+        }
+        if (via == route::modem) {
+            QVERIFY(rig.read());
+        } else {
+            QVERIFY(rig.write_file(section_rig::framed_file(records)));
+            QVERIFY(rig.open());
+        }
+        QCOMPARE(w.event_count, 2);
+        QCOMPARE(w.ui->comboBox_schedule_event_type[0]->currentIndex(), 3);  // the restart
+        QCOMPARE(w.ui->comboBox_schedule_event_type[1]->currentIndex(), 4);  // GPIO2 to 0
+        QVERIFY(w.ui->textEdit_logs->toPlainText().contains("Timed events: 4 kept without a row"));
+        const QStringList expected{"3,0,0,0,10,30", "4,3,5,0,7,5",     "5,0,0,0,12,0",
+                                   "1,9,0,0,8,0",   "2,10,0,0,24,15", "7,88,9,40,99,77"};
+        const QMap<QString, QString> sent = rig.write();
+        const QString text = rig.save();
+        QVERIFY(!text.isEmpty());
+        const QMap<QString, QString> saved = section_rig::records(text);
+        for (int n = 1; n <= 30; ++n) {
+            const QString key = QStringLiteral("rtc_event%1").arg(n);
+            const QString want = expected.value(n - 1, QStringLiteral("0,0,0,0,0,0"));
+            QCOMPARE(sent.value(key), want);
+            QCOMPARE(saved.value(key), want);
+        }
+        // A saved file opened again gives the same rows and keeps the same.
+        QVERIFY(rig.open());
+        QCOMPARE(w.event_count, 2);
+        QCOMPARE(w.kept_events, QStringList(expected.mid(2)));
     }
 };
 

@@ -16,6 +16,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSet>
 #include <QStackedWidget>
 #include <QStringList>
 #include <QTextEdit>
@@ -101,6 +103,84 @@ inline QStringList form_state(MainWindow &w)
     out << QStringLiteral("kept events: %1").arg(w.kept_events.join(QLatin1Char(';')));
     out << QStringLiteral("write mark=%1").arg(w.ui->pushButton_write_settings->isChecked());
     return out;
+}
+
+// Every control of each settings page that a user can reach moved away from
+// what it shows, as a user would move it (lists to another item, switches
+// flipped, numbers and times stepped, texts edited), each once, over as many
+// rounds as switches enable more controls; the dialogs' values too, with
+// three event rows added first.
+inline void change_everything(MainWindow &w)
+{
+    for (int row = 1; row <= 3; ++row) {
+        w.add_event();
+        schedule *d = w.schedule_dialogs[size_t(row - 1)];
+        d->month_day = 10 + row;
+        d->hour = 7;
+        d->minute = 30;
+        d->set_schedule(d->weekday, d->month_day, d->hour, d->minute);
+    }
+    QStackedWidget *pages = w.ui->stackedWidget_settings;
+    QSet<QWidget *> changed;
+    for (int page = 0; page < pages->count(); ++page) {
+        pages->setCurrentIndex(page);
+        for (int round = 0; round < 4; ++round) {
+            for (QWidget *c : pages->currentWidget()->findChildren<QWidget *>()) {
+                if (changed.contains(c) || !c->isEnabled() || !c->isVisibleTo(pages))
+                    continue;
+                if (auto *combo = qobject_cast<QComboBox *>(c)) {
+                    if (combo->count() < 2)
+                        continue;
+                    combo->setCurrentIndex((combo->currentIndex() + 1) % combo->count());
+                } else if (auto *radio = qobject_cast<QRadioButton *>(c)) {
+                    // The other choice of its group, once per group.
+                    if (radio->isChecked())
+                        continue;
+                    radio->click();
+                    for (QRadioButton *other : radio->parentWidget()->findChildren<QRadioButton *>(
+                             QString(), Qt::FindDirectChildrenOnly))
+                        changed.insert(other);
+                } else if (auto *b = qobject_cast<QAbstractButton *>(c)) {
+                    if (!b->isCheckable())
+                        continue;
+                    b->click();
+                } else if (auto *spin = qobject_cast<QAbstractSpinBox *>(c)) {
+                    if (spin->isReadOnly())
+                        continue;
+                    const QString before = spin->text();
+                    spin->stepBy(1);
+                    if (spin->text() == before)
+                        spin->stepBy(-1);
+                } else if (auto *edit = qobject_cast<QLineEdit *>(c)) {
+                    if (edit->isReadOnly() || qobject_cast<QAbstractSpinBox *>(edit->parentWidget()))
+                        continue;
+                    QString text = edit->text();
+                    if (text.size() >= edit->maxLength())
+                        text.chop(1);
+                    edit->setText(text + QLatin1Char('7'));
+                } else {
+                    continue;
+                }
+                changed.insert(c);
+            }
+        }
+    }
+    for (client_settings *d : w.client_settings_dialogs) {
+        d->main_host = QStringLiteral("10.1.2.3");
+        d->main_port = 4001;
+        d->reserve_host = QStringLiteral("10.1.2.4");
+        d->reserve_port = 4002;
+        d->reserve_enabled = !d->reserve_enabled;
+        d->protocol_index = d->protocol_index.is(1) ? 2 : 1;
+        d->encapsulation = !d->encapsulation;
+    }
+    access_settings *a = w.access_settings_dialog;
+    a->identifier_index = 1;
+    for (size_t i = 0; i < 5; ++i) {
+        a->interface_index[i] = 1;
+        a->ip_enabled[i] = true;
+        a->ip_address[i] = QStringLiteral("10.0.0.%1").arg(i + 1);
+    }
 }
 
 // The lines of `after` that differ from `before`, as "before  ->  after".
