@@ -50,6 +50,23 @@ double prescribed_wait_ms(const QByteArray &line)
     return 0;
 }
 
+// TERVAN_BENCH_LOGIN_FAULT makes every simulated modem of the run one the
+// tool cannot log in to, to see how the figures fail: "refused" (its
+// password is not the tool's), "silent" (it never answers the login),
+// "unseen" (not on USB: the tool never asks it).
+const QByteArray login_fault = qgetenv("TERVAN_BENCH_LOGIN_FAULT");
+
+kvl_sim_options with_login_fault(kvl_sim_options o)
+{
+    if (login_fault == "refused")
+        o.password = "2741";
+    else if (login_fault == "silent")
+        o.faults.insert("kvl_pwd", kvl_fault::silent);
+    else if (login_fault == "unseen")
+        o.enumerator_name = QStringLiteral("ACPI");
+    return o;
+}
+
 // The simulated modem on a thread of its own: it answers on time whatever
 // the tool's thread is doing, and its work is not the tool's CPU time.
 class sim_thread
@@ -68,7 +85,7 @@ public:
         thread_.start();
         context_ = new QObject;
         context_->moveToThread(&thread_);
-        call([this, o, record] {
+        call([this, o = with_login_fault(o), record] {
             sim_ = new kvl_sim(o);
             if (record)
                 QObject::connect(sim_, &kvl_sim::command_received, sim_, [this](const QByteArray &line) {
@@ -263,6 +280,11 @@ QString cost_text(const line_cost &c)
 }
 
 } // namespace
+
+bool login_fault_known()
+{
+    return login_fault.isEmpty() || login_fault == "refused" || login_fault == "silent" || login_fault == "unseen";
+}
 
 QVector<figure> modem_figures(int rounds)
 {
