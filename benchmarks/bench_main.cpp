@@ -66,6 +66,10 @@ int main(int argc, char **argv)
             return 2;
         }
     }
+    if (!bench::login_fault_known()) {
+        std::fprintf(stderr, "TERVAN_BENCH_LOGIN_FAULT: refused, silent or unseen\n");
+        return 2;
+    }
     // Debug lines of the tool would drown the figures.
     if (qEnvironmentVariableIsEmpty("QT_LOGGING_RULES"))
         qputenv("QT_LOGGING_RULES", "*.debug=false;*.warning=false");

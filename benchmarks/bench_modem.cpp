@@ -11,10 +11,12 @@
 #include "mainwindow.h"
 #include "port_enumeration.h"
 #include "serial_port.h"
+#include "service_mode_access.h"
 #include "ui_mainwindow.h"
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QEventLoop>
 #include <QPixmapCache>
 #include <QTextDocument>
@@ -22,6 +24,7 @@
 #include <QThread>
 #include <QTimer>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <malloc.h>
 #include <memory>
@@ -50,6 +53,23 @@ double prescribed_wait_ms(const QByteArray &line)
     return 0;
 }
 
+// TERVAN_BENCH_LOGIN_FAULT makes every simulated modem of the run one the
+// tool cannot log in to, to see how the figures fail: "refused" (its
+// password is not the tool's), "silent" (it never answers the login),
+// "unseen" (not on USB: the tool never asks it).
+const QByteArray login_fault = qgetenv("TERVAN_BENCH_LOGIN_FAULT");
+
+kvl_sim_options with_login_fault(kvl_sim_options o)
+{
+    if (login_fault == "refused")
+        o.password = "2741";
+    else if (login_fault == "silent")
+        o.faults.insert("kvl_pwd", kvl_fault::silent);
+    else if (login_fault == "unseen")
+        o.enumerator_name = QStringLiteral("ACPI");
+    return o;
+}
+
 // The simulated modem on a thread of its own: it answers on time whatever
 // the tool's thread is doing, and its work is not the tool's CPU time.
 class sim_thread
@@ -68,7 +88,7 @@ public:
         thread_.start();
         context_ = new QObject;
         context_->moveToThread(&thread_);
-        call([this, o, record] {
+        call([this, o = with_login_fault(o), record] {
             sim_ = new kvl_sim(o);
             if (record)
                 QObject::connect(sim_, &kvl_sim::command_received, sim_, [this](const QByteArray &line) {
@@ -127,6 +147,10 @@ public:
     {
         call([this] { sim_->clear_transcript(); });
     }
+    void unplug()
+    {
+        call([this] { sim_->unplug(); });
+    }
 
 private:
     QThread thread_;
@@ -135,6 +159,66 @@ private:
     QVector<heard> heard_;
     bool plugged_ = false;
     QString entry_;
+};
+
+// A modem that does not take the tool's password makes the tool ask for
+// one in a modal dialog, again for as long as the modem is there: nobody
+// answers it here. Once it shows, the simulated modem is pulled out, as a
+// user would, and the tool's presence check closes the dialog.
+class password_dialog_watch : public QObject
+{
+public:
+    password_dialog_watch(MainWindow *w, sim_thread *sim) : w_(w), sim_(sim)
+    {
+        w->service_mode_dialog->installEventFilter(this);
+    }
+    // True once the tool asked for a password.
+    bool opened() const { return opened_; }
+    // Why the tool is not logged in.
+    QString why_not_logged_in() const
+    {
+        return opened_ ? QStringLiteral("the simulated modem did not accept the tool's password (the tool asked "
+                                        "for another)")
+                       : QStringLiteral("the tool did not log in to the simulated modem");
+    }
+
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        // Acted on once the dialog's own event loop runs: closed before,
+        // it would wait for good.
+        if (e->type() == QEvent::Show && w_->password_dialog_open && !opened_) {
+            opened_ = true;
+            QTimer::singleShot(0, this, [this] {
+                sim_->unplug();
+                unplugged_at_ = now_ms();
+                end_dialog();
+            });
+        }
+        return false;
+    }
+
+private:
+    void end_dialog()
+    {
+        if (!w_->password_dialog_open)
+            return;
+        // The search tick that runs under the dialog: it finds the modem gone.
+        w_->timeout_search_device_timer();
+        if (!w_->password_dialog_open)
+            return;
+        // A dialog that outlives its modem would keep the bench forever.
+        if (now_ms() - unplugged_at_ > 10000) {
+            std::fprintf(stdout, "the tool's password dialog stayed open after the simulated modem was unplugged\n");
+            std::fflush(stdout);
+            std::_Exit(1);
+        }
+        QTimer::singleShot(50, this, [this] { end_dialog(); });
+    }
+
+    MainWindow *w_;
+    sim_thread *sim_;
+    bool opened_ = false;
+    double unplugged_at_ = 0;
 };
 
 struct line_cost
@@ -221,9 +305,13 @@ constexpr int memory_settle_cycles = 5;
 double idle_cpu_share(sim_thread *sim, QString *why)
 {
     MainWindow w;
+    std::unique_ptr<password_dialog_watch> asked;
+    if (sim)
+        asked = std::make_unique<password_dialog_watch>(&w, sim);
     w.show();
-    if (sim && !run_events(20000, [&] { return w.logged_in; })) {
-        *why = QStringLiteral("the tool did not log in to the simulated modem within 20 s");
+    if (sim && (!run_events(20000, [&] { return w.logged_in || asked->opened(); }) || !w.logged_in)) {
+        *why = asked->opened() ? asked->why_not_logged_in()
+                               : QStringLiteral("the tool did not log in to the simulated modem within 20 s");
         return -1;
     }
     // Past the start: the modem's first reports, the first signal poll.
@@ -262,7 +350,54 @@ QString cost_text(const line_cost &c)
         .arg(QString::number(c.commands), QString::number(c.bytes), QString::number(c.waits_ms, 'f', 0));
 }
 
+// What went wrong in a batch that did not succeed.
+QString batch_failure(const batch_result &r)
+{
+    if (r.not_sent)
+        return QStringLiteral("nothing was sent (no link to the modem)");
+    if (r.login_refused)
+        return QStringLiteral("the modem refused the password");
+    if (r.new_password_empty)
+        return QStringLiteral("a new password was asked for but left empty");
+    // The command without its value: it may be a password.
+    const auto shown = [](const QString &command) {
+        const int eq = command.indexOf(QLatin1Char('='));
+        return eq < 0 ? command.trimmed() : command.left(eq + 1) + QStringLiteral("...");
+    };
+    const auto more = [](int n) { return n > 1 ? QStringLiteral(" and %1 more").arg(n - 1) : QString(); };
+    QStringList parts;
+    if (r.stopped_answering)
+        parts << QStringLiteral("the modem stopped answering at %1, %2 commands not sent")
+                     .arg(shown(r.stopped_at))
+                     .arg(r.commands_not_sent);
+    if (r.missing_answers > 0)
+        parts << QStringLiteral("no answer to %1%2")
+                     .arg(shown(r.unanswered_commands.value(0)), more(r.missing_answers));
+    if (!r.failed_commands.isEmpty())
+        parts << QStringLiteral("the modem refused %1%2")
+                     .arg(shown(r.failed_commands.first()), more(r.failed_commands.size()));
+    return parts.isEmpty() ? QStringLiteral("it failed") : parts.join(QStringLiteral("; "));
+}
+
+// A figure, or one that could not be measured and shows no number.
+figure modem_figure(const QString &name, const QVector<double> &values, const QString &goal, const QString &meaning,
+                    const QString &why_not)
+{
+    figure f{name, median(values), goal, meaning};
+    if (!why_not.isEmpty() || values.isEmpty()) {
+        f.value = 0;
+        f.measured = false;
+        f.why_not = why_not.isEmpty() ? QStringLiteral("no round measured it") : why_not;
+    }
+    return f;
+}
+
 } // namespace
+
+bool login_fault_known()
+{
+    return login_fault.isEmpty() || login_fault == "refused" || login_fault == "silent" || login_fault == "unseen";
+}
 
 QVector<figure> modem_figures(int rounds)
 {
@@ -275,9 +410,15 @@ QVector<figure> modem_figures(int rounds)
 
     QVector<double> detect, read, write, cpu;
     line_cost detect_cost, read_cost, write_cost;
-    bool all_ok = true;
+    // Why a figure has no number: the first round that failed it. A failed
+    // exchange timed nothing the figure means.
+    QString detect_failed, read_failed, write_failed;
+    const auto in_round = [rounds](int round, const QString &why) {
+        return rounds > 1 ? QStringLiteral("%1 (round %2)").arg(why).arg(round + 1) : why;
+    };
     for (int round = 0; round < rounds; ++round) {
         auto w = quiet_window();
+        password_dialog_watch asked(w.get(), &sim);
         // The tool searches every second until a modem comes: the tick that
         // finds it is never the process's first look at the ports (nor the
         // first after a window's worth of memory was freed).
@@ -303,8 +444,16 @@ QVector<figure> modem_figures(int rounds)
             }
             std::fprintf(stderr, "detection: +%.1f ms to the end\n", t0 + took - prev);
         }
+        // Without a login there is nothing to read or write.
+        if (!w->logged_in) {
+            detect_failed = in_round(round, asked.why_not_logged_in());
+            break;
+        }
+        if (detect_cost.least_ms <= 0) {
+            detect_failed = in_round(round, QStringLiteral("the simulated modem heard nothing"));
+            break;
+        }
         detect << took / detect_cost.least_ms;
-        all_ok = all_ok && w->logged_in;
 
         mark = sim.heard_count();
         const double cpu0 = process_cpu_ms();
@@ -315,9 +464,13 @@ QVector<figure> modem_figures(int rounds)
         const double tool_cpu = (process_cpu_ms() - cpu0) - (sim.cpu_ms() - sim_cpu0);
         heard = sim.heard_since(mark, &sent);
         read_cost = cost_of(heard, sent, batch_end_wait_ms);
-        read << took / read_cost.least_ms;
-        cpu << tool_cpu / took;
-        all_ok = all_ok && r.ok();
+        if (!r.ok()) {
+            if (read_failed.isEmpty())
+                read_failed = in_round(round, QStringLiteral("the read failed: %1").arg(batch_failure(r)));
+        } else {
+            read << took / read_cost.least_ms;
+            cpu << tool_cpu / took;
+        }
 
         mark = sim.heard_count();
         t0 = now_ms();
@@ -325,21 +478,28 @@ QVector<figure> modem_figures(int rounds)
         took = now_ms() - t0;
         heard = sim.heard_since(mark, &sent);
         write_cost = cost_of(heard, sent, batch_end_wait_ms);
-        write << took / write_cost.least_ms;
-        all_ok = all_ok && wr.ok();
+        if (!wr.ok()) {
+            if (write_failed.isEmpty())
+                write_failed = in_round(round, QStringLiteral("the write failed: %1").arg(batch_failure(wr)));
+        } else {
+            write << took / write_cost.least_ms;
+        }
     }
     qunsetenv("TERVAN_EXTRA_PORTS");
 
-    const QString failed = all_ok ? QString() : QStringLiteral(" [an exchange FAILED]");
+    // Not logged in: no figure was measured in that round.
+    const auto or_login = [&](const QString &why) { return detect_failed.isEmpty() ? why : detect_failed; };
     QVector<figure> out;
-    out << figure{QStringLiteral("detection"), median(detect), QStringLiteral("<= 1.05"),
-                  QStringLiteral("search tick to logged in / least time (%1)").arg(cost_text(detect_cost)) + failed};
-    out << figure{QStringLiteral("read batch"), median(read), QStringLiteral("<= 1.05"),
-                  QStringLiteral("batch / least time (%1)").arg(cost_text(read_cost)) + failed};
-    out << figure{QStringLiteral("write batch"), median(write), QStringLiteral("<= 1.05"),
-                  QStringLiteral("batch / least time (%1)").arg(cost_text(write_cost)) + failed};
-    out << figure{QStringLiteral("CPU during a paced read"), median(cpu), QStringLiteral("<= 0.05"),
-                  QStringLiteral("the tool's CPU time / wall time while the read batch runs")};
+    out << modem_figure(QStringLiteral("detection"), detect, QStringLiteral("<= 1.05"),
+                        QStringLiteral("search tick to logged in / least time (%1)").arg(cost_text(detect_cost)),
+                        detect_failed);
+    out << modem_figure(QStringLiteral("read batch"), read, QStringLiteral("<= 1.05"),
+                        QStringLiteral("batch / least time (%1)").arg(cost_text(read_cost)), or_login(read_failed));
+    out << modem_figure(QStringLiteral("write batch"), write, QStringLiteral("<= 1.05"),
+                        QStringLiteral("batch / least time (%1)").arg(cost_text(write_cost)), or_login(write_failed));
+    out << modem_figure(QStringLiteral("CPU during a paced read"), cpu, QStringLiteral("<= 0.05"),
+                        QStringLiteral("the tool's CPU time / wall time while the read batch runs"),
+                        or_login(read_failed));
     return out;
 }
 
@@ -367,12 +527,15 @@ figure firmware_figure(int rounds)
         image.append(char((i * 13 + 5) & 0x7F));
     QVector<double> goodput;
     bool all_ok = true;
+    QString why_none = QStringLiteral("no upload reached its end");
     for (int round = 0; round < rounds; ++round) {
         auto w = quiet_window();
+        password_dialog_watch asked(w.get(), &sim);
         w->timeout_search_device_timer();
         w->search_device_timer->stop();
         if (!w->logged_in) {
             all_ok = false;
+            why_none = asked.why_not_logged_in();
             break;
         }
         // As the upload starts: the window's reader leaves the port alone.
@@ -395,7 +558,7 @@ figure firmware_figure(int rounds)
     qunsetenv("TERVAN_EXTRA_PORTS");
     if (goodput.isEmpty()) {
         f.measured = false;
-        f.why_not = QStringLiteral("no upload reached its end");
+        f.why_not = why_none;
         return f;
     }
     f.value = median(goodput);
@@ -477,12 +640,15 @@ figure memory_figure(int cycles)
     auto w = quiet_window();
     // Shown, as the tool is: a hidden log view lays out nothing.
     w->show();
-    for (int i = 0; i < 4 && !w->logged_in; ++i) {
-        w->timeout_search_device_timer();
-        w->search_device_timer->stop();
+    {
+        password_dialog_watch asked(w.get(), &sim);
+        for (int i = 0; i < 4 && !w->logged_in && !asked.opened(); ++i) {
+            w->timeout_search_device_timer();
+            w->search_device_timer->stop();
+        }
+        if (!w->logged_in)
+            return not_measured(asked.why_not_logged_in());
     }
-    if (!w->logged_in)
-        return not_measured(QStringLiteral("the tool did not log in to the simulated modem"));
 
     const QTextDocument *log_view = w->ui->textEdit_logs->document();
     const bool trace = qEnvironmentVariableIsSet("TERVAN_BENCH_TRACE");

@@ -5,6 +5,9 @@
 
 namespace bench {
 
+// False when TERVAN_BENCH_LOGIN_FAULT names no fault the bench knows.
+bool login_fault_known();
+
 // Detection, read batch, write batch and the CPU share during the read,
 // each the median of `rounds` rounds.
 QVector<figure> modem_figures(int rounds);
