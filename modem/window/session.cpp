@@ -53,7 +53,7 @@ void MainWindow::timeout_search_device_timer()
         ui->pushButton_write_settings->setChecked(false);
         snapshot_saved = false;
         if (search_device()) {
-            if (send_access_password())
+            if (send_access_password() == session_text::login_outcome::accepted)
                 read_device_info();
             else
                 run_password_loop();
@@ -142,20 +142,27 @@ void MainWindow::drop_lost_modem()
         service_mode_dialog->reject();
 }
 
-bool MainWindow::send_access_password()
+session_text::login_outcome MainWindow::send_access_password()
 {
+    using session_text::login_outcome;
     // Blocked until the end of the search tick: the answer is read here.
     block_port_signals(true);
     // Only a port that answered the name query hears the password.
     if (!connected || !port->is_open())
-        return false;
+        return login_outcome::not_sent;
     const QByteArray password = service_password.isEmpty() ? default_access_password() : service_password;
-    // A line end in the password would put a second command on the link.
-    if (!at_link::is_safe_value(QString::fromUtf8(password)))
-        return false;
     const QByteArray command = "at$kvl_pwd=" + password + '\r';
+    // A line end in the password would put a second command on the link.
+    if (!at_link::is_safe_value(QString::fromUtf8(password))) {
+        note_not_sent(command);
+        return login_outcome::not_sent;
+    }
     const QByteArray answer = direct_exchange(command, 300, true);
-    return session_text::login_accepted(answer, command);
+    const login_outcome outcome = session_text::judge_login(answer, command);
+    // In a batch the login counts like any other exchange; its refusal is
+    // reported on its own.
+    note_answer(outcome != login_outcome::unanswered, false, command);
+    return outcome;
 }
 
 void MainWindow::run_password_loop()
@@ -169,7 +176,7 @@ void MainWindow::run_password_loop()
         if (!connected)
             break;
         service_password = service_mode_dialog->password;
-        if (send_access_password()) {
+        if (send_access_password() == session_text::login_outcome::accepted) {
             overlay->close();
             read_device_info();
             return;
