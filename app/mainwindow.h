@@ -351,6 +351,7 @@ public:
 
 private:
     void run_password_loop();
+    void let_go_of_unanswering_modem();
     void drop_lost_modem();
     void add_log_text(const QString &text);
     void start_batch_accounting();

@@ -53,10 +53,16 @@ void MainWindow::timeout_search_device_timer()
         ui->pushButton_write_settings->setChecked(false);
         snapshot_saved = false;
         if (search_device()) {
-            if (send_access_password() == session_text::login_outcome::accepted)
+            switch (send_access_password()) {
+            case session_text::login_outcome::accepted:
                 read_device_info();
-            else
+                break;
+            case session_text::login_outcome::unanswered:
+                let_go_of_unanswering_modem();
+                break;
+            default:
                 run_password_loop();
+            }
         }
         search_device_timer->start(1000);
     }
@@ -165,6 +171,14 @@ session_text::login_outcome MainWindow::send_access_password()
     return outcome;
 }
 
+// The modem answered its name but not the login: it is not taken, so the
+// next tick probes it again. Silence says nothing about the password.
+void MainWindow::let_go_of_unanswering_modem()
+{
+    connected = false;
+    close_port();
+}
+
 void MainWindow::run_password_loop()
 {
     while (connected) {
@@ -176,11 +190,14 @@ void MainWindow::run_password_loop()
         if (!connected)
             break;
         service_password = service_mode_dialog->password;
-        if (send_access_password() == session_text::login_outcome::accepted) {
+        const session_text::login_outcome outcome = send_access_password();
+        if (outcome == session_text::login_outcome::accepted) {
             overlay->close();
             read_device_info();
             return;
         }
+        if (outcome == session_text::login_outcome::unanswered)
+            let_go_of_unanswering_modem();
         if (!connected)
             break;
         overlay->set_shadow_mode(x(), y());
