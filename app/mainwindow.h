@@ -27,6 +27,9 @@ class access_settings;
 class client_settings;
 class schedule;
 class serial_port;
+namespace session_text {
+enum class login_outcome;
+}
 
 class MainWindow : public QMainWindow
 {
@@ -261,7 +264,7 @@ public:
     bool search_device();
     bool probe_port(const QString &name);
     void check_device_present();
-    bool send_access_password();
+    session_text::login_outcome send_access_password();
     void read_device_info();
     void query_imei();
     void query_hard_version();
@@ -343,6 +346,11 @@ public:
     int commands_not_sent = 0;
     QStringList queried_keys;
     QStringList left_out_keys;
+    // One exchange of a batch: any answer, refusing or not, ends a silent
+    // run; no answer adds to it. A failed one is listed as such.
+    void note_answer(bool answered, bool failed, const QByteArray &command);
+    // A command the tool kept back: failed, but no exchange took place.
+    void note_not_sent(const QByteArray &command);
     int port_activity_holds = 0;
     bool search_tick_running = false;
     bool password_dialog_open = false;
@@ -352,6 +360,7 @@ public:
 
 private:
     void run_password_loop();
+    void let_go_of_unanswering_modem();
     void drop_lost_modem();
     void add_log_text(const QString &text);
     void start_batch_accounting();

@@ -3,7 +3,6 @@
 // result for the read and write buttons.
 #include "mainwindow.h"
 
-#include "access_passwords.h"
 #include "at_link.h"
 #include "batch_result.h"
 #include "serial_port.h"
@@ -197,28 +196,23 @@ batch_result MainWindow::write_settings_to_modem()
 
     start_batch_accounting();
     debug_output_off();
-    const bool answered_before_login = silent_answers_in_a_row == 0;
     bool settings_sent = false;
-    if (modem_gone_silent || !port->is_open()) {
-        // Gone before the login: nothing can be written, and nobody refused.
+    // Gone before the login: it is not sent, and goes unanswered all the same.
+    const bool reachable = !modem_gone_silent && port->is_open() && connected;
+    const session_text::login_outcome login =
+        reachable ? send_access_password() : session_text::login_outcome::unanswered;
+    if (login == session_text::login_outcome::unanswered) {
+        // Nothing can be written without the login, and nobody refused it:
+        // the modem went silent (the login counted itself in the run).
         modem_gone_silent = true;
         append_log(QStringLiteral("The modem stopped answering: settings were not written"));
-    } else if (!send_access_password()) {
-        if (!port->is_open() || !answered_before_login) {
-            // No answer to the login either: a vanished or silent modem is
-            // not a refused password.
-            modem_gone_silent = true;
-            if (first_silent_command.isEmpty()) {
-                // the login is a direct exchange: named as it was sent
-                first_silent_command = QByteArrayLiteral("at$kvl_pwd=")
-                    + (service_password.isEmpty() ? default_access_password() : service_password);
-            }
-            append_log(QStringLiteral("The modem stopped answering: settings were not written"));
-        } else {
-            // Every command would be refused: nothing is sent.
-            result.login_refused = true;
-            append_log(QStringLiteral("The modem refused the service mode password: settings were not written"));
-        }
+    } else if (login == session_text::login_outcome::refused) {
+        // Every command would be refused: nothing is sent.
+        result.login_refused = true;
+        append_log(QStringLiteral("The modem refused the service mode password: settings were not written"));
+    } else if (login == session_text::login_outcome::not_sent) {
+        // Listed among the failed commands; the modem heard nothing.
+        append_log(QStringLiteral("The service mode password cannot be sent: settings were not written"));
     } else {
         settings_sent = true;
         if (ui->pushButton_change_service_mode_password->isChecked())

@@ -57,24 +57,31 @@ QString command_line(const QByteArray &command)
     return at_link::failure_text(command).mid(lead).trimmed();
 }
 
-void note_answer(MainWindow &w, at_link::result outcome, bool refused, const QByteArray &command)
+} // namespace
+
+void MainWindow::note_answer(bool answered, bool failed, const QByteArray &command)
 {
-    if (!w.batch_running)
+    if (!batch_running)
         return;
-    if (outcome == at_link::result::none) {
-        w.unanswered_commands += command_line(command) + QLatin1Char('\n');
-        if (w.silent_answers_in_a_row++ == 0)
-            w.first_silent_command = command;
-        if (at_link::modem_gone(w.silent_answers_in_a_row) || !w.port->is_open())
-            w.modem_gone_silent = true;
+    if (!answered) {
+        unanswered_commands += command_line(command) + QLatin1Char('\n');
+        if (silent_answers_in_a_row++ == 0)
+            first_silent_command = command;
+        if (at_link::modem_gone(silent_answers_in_a_row) || !port->is_open())
+            modem_gone_silent = true;
         return;
     }
-    w.silent_answers_in_a_row = 0;
-    if (refused)
-        w.exchange_failures += command_line(command) + QLatin1Char('\n');
+    silent_answers_in_a_row = 0;
+    if (failed)
+        exchange_failures += command_line(command) + QLatin1Char('\n');
 }
 
-} // namespace
+void MainWindow::note_not_sent(const QByteArray &command)
+{
+    // Nothing went out, so nothing was answered: the silent run stands.
+    if (batch_running)
+        exchange_failures += command_line(command) + QLatin1Char('\n');
+}
 
 void MainWindow::write_command(const QByteArray &command)
 {
@@ -92,7 +99,7 @@ QString MainWindow::read_answer()
         return QString();  // its command was not sent
     const at_link::answer a = at_link::collect_answer(*port, last_command, window_for(*this));
     last_answer.append(a.bytes);
-    note_answer(*this, a.outcome, a.outcome == at_link::result::error, last_command);
+    note_answer(a.outcome != at_link::result::none, a.outcome == at_link::result::error, last_command);
     return QString::fromUtf8(a.bytes);
 }
 
@@ -113,7 +120,7 @@ void MainWindow::check_write_answer(const QByteArray &command)
     const bool written = a.echo_seen && a.outcome == at_link::result::ok;
     if (!written)
         write_errors += at_link::failure_text(command);
-    note_answer(*this, a.outcome, !written, command);
+    note_answer(a.outcome != at_link::result::none, !written, command);
 }
 
 bool MainWindow::send_set_command(const QString &key, const QString &value, int wait_before_check_ms)
@@ -121,7 +128,7 @@ bool MainWindow::send_set_command(const QString &key, const QString &value, int 
     const QByteArray command = at_link::set_command(key, value);
     if (!at_link::is_safe_value(key) || !at_link::is_safe_value(value)) {
         write_errors += at_link::failure_text(command);
-        note_answer(*this, at_link::result::error, true, command);
+        note_not_sent(command);
         return false;
     }
     write_command(command);

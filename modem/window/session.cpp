@@ -53,10 +53,16 @@ void MainWindow::timeout_search_device_timer()
         ui->pushButton_write_settings->setChecked(false);
         snapshot_saved = false;
         if (search_device()) {
-            if (send_access_password())
+            switch (send_access_password()) {
+            case session_text::login_outcome::accepted:
                 read_device_info();
-            else
+                break;
+            case session_text::login_outcome::unanswered:
+                let_go_of_unanswering_modem();
+                break;
+            default:
                 run_password_loop();
+            }
         }
         search_device_timer->start(1000);
     }
@@ -142,20 +148,35 @@ void MainWindow::drop_lost_modem()
         service_mode_dialog->reject();
 }
 
-bool MainWindow::send_access_password()
+session_text::login_outcome MainWindow::send_access_password()
 {
+    using session_text::login_outcome;
     // Blocked until the end of the search tick: the answer is read here.
     block_port_signals(true);
     // Only a port that answered the name query hears the password.
     if (!connected || !port->is_open())
-        return false;
+        return login_outcome::not_sent;
     const QByteArray password = service_password.isEmpty() ? default_access_password() : service_password;
-    // A line end in the password would put a second command on the link.
-    if (!at_link::is_safe_value(QString::fromUtf8(password)))
-        return false;
     const QByteArray command = "at$kvl_pwd=" + password + '\r';
+    // A line end in the password would put a second command on the link.
+    if (!at_link::is_safe_value(QString::fromUtf8(password))) {
+        note_not_sent(command);
+        return login_outcome::not_sent;
+    }
     const QByteArray answer = direct_exchange(command, 300, true);
-    return session_text::login_accepted(answer, command);
+    const login_outcome outcome = session_text::judge_login(answer, command);
+    // In a batch the login counts like any other exchange; its refusal is
+    // reported on its own.
+    note_answer(outcome != login_outcome::unanswered, false, command);
+    return outcome;
+}
+
+// The modem answered its name but not the login: it is not taken, so the
+// next tick probes it again. Silence says nothing about the password.
+void MainWindow::let_go_of_unanswering_modem()
+{
+    connected = false;
+    close_port();
 }
 
 void MainWindow::run_password_loop()
@@ -169,11 +190,14 @@ void MainWindow::run_password_loop()
         if (!connected)
             break;
         service_password = service_mode_dialog->password;
-        if (send_access_password()) {
+        const session_text::login_outcome outcome = send_access_password();
+        if (outcome == session_text::login_outcome::accepted) {
             overlay->close();
             read_device_info();
             return;
         }
+        if (outcome == session_text::login_outcome::unanswered)
+            let_go_of_unanswering_modem();
         if (!connected)
             break;
         overlay->set_shadow_mode(x(), y());

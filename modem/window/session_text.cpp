@@ -174,21 +174,26 @@ QString rtc_set_value(const QDate &date, int hour, int minute, const QString &se
 
 bool login_accepted(const QByteArray &reply, const QByteArray &command)
 {
+    return judge_login(reply, command) == login_outcome::accepted;
+}
+
+login_outcome judge_login(const QByteArray &reply, const QByteArray &command)
+{
     if (reply.contains("ACCESS ERROR"))
-        return false;
+        return login_outcome::refused;
     const int echo = reply.indexOf(command);
     if (echo < 0)
-        return false;
+        return login_outcome::unanswered;
     bool ok = false;
     QByteArray rest = reply.mid(echo + command.size());
     rest.replace('\r', '\n');
     for (const QByteArray &line : rest.split('\n')) {
         if (line == "ERROR")
-            return false;
+            return login_outcome::refused;
         if (line == "OK")
             ok = true;
     }
-    return ok;
+    return ok ? login_outcome::accepted : login_outcome::unanswered;
 }
 
 } // namespace session_text

@@ -47,6 +47,12 @@ QString rtc_set_value(const QDate &date, int hour, int minute, const QString &se
 // command and no line says "ERROR" or "ACCESS ERROR".
 bool login_accepted(const QByteArray &reply, const QByteArray &command);
 
+// What became of a login. Refused needs an answer that refuses ("ACCESS
+// ERROR", or a line "ERROR" after the echo); a reply with no result line
+// for the command is no answer at all. not_sent: the tool kept it back.
+enum class login_outcome { accepted, refused, unanswered, not_sent };
+login_outcome judge_login(const QByteArray &reply, const QByteArray &command);
+
 } // namespace session_text
 
 #endif

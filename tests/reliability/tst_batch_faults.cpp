@@ -264,23 +264,52 @@ private slots:
     {
         QTest::addColumn<bool>("write");
         QTest::addColumn<QByteArray>("trigger");
-        QTest::addColumn<QString>("named");  // as the message names the command
-        QTest::newRow("read, tenth timed event") << false << QByteArray("at$rtc_event10?") << "at$rtc_event10?";
-        QTest::newRow("write, tenth timed event") << true << QByteArray("at$rtc_event10=") << "at$rtc_event10=0,0,0,0,0,0";
-        QTest::newRow("write, a password") << true << QByteArray("at$zelvo_pwd=") << "at$zelvo_pwd=****";
+        // From the trigger on the modem is "still" (or still but for the
+        // login), or answers the login with "ERROR" or "ACCESS ERROR".
+        QTest::addColumn<QString>("modem");
+        // A text the tool itself refuses to send, typed after the trigger.
+        QTest::addColumn<QString>("unsafe_id_text");
+        // The message after its first line; "#" is the count of commands
+        // never sent.
+        QTest::addColumn<QString>("message");
+        const QString still = QStringLiteral("still");
+        const QString at = QStringLiteral("The modem stopped answering at\n");
+        QTest::newRow("read, tenth timed event") << false << QByteArray("at$rtc_event10?") << still << QString()
+                                                 << at + "at$rtc_event10?\nCommands not sent: #";
+        QTest::newRow("write, tenth timed event") << true << QByteArray("at$rtc_event10=") << still << QString()
+                                                  << at + "at$rtc_event10=0,0,0,0,0,0\nCommands not sent: #";
+        QTest::newRow("write, a password") << true << QByteArray("at$zelvo_pwd=") << still << QString()
+                                           << at + "at$zelvo_pwd=****\nCommands not sent: #";
+        // Not sent, so not answered either: the silent run goes on across it.
+        QTest::newRow("write, a refused text inside the run")
+            << true << QByteArray("at$zelvo_pwd=") << still << QStringLiteral("id\x01")
+            << at + "at$zelvo_pwd=****\nCommands not sent: #\nCommands failed:\nat$id_text1=id\\x01";
         // still before the login: no setting went out at all
-        QTest::newRow("write, first command") << true << QByteArray("at$kvl_dbg=0") << "at$kvl_dbg=0";
+        QTest::newRow("write, first command") << true << QByteArray("at$kvl_dbg=0") << still << QString()
+                                              << at + "at$kvl_dbg=0\nNo setting was sent";
+        QTest::newRow("write, the login") << true << QByteArray("at$kvl_pwd=") << still << QString()
+                                          << at + "at$kvl_pwd=****\nNo setting was sent";
+        // an answered login ends the silent run that began before it
+        QTest::newRow("write, all but the login")
+            << true << QByteArray("at$kvl_dbg=0") << QStringLiteral("still but the login") << QString()
+            << at + "at$rtc_event1=0,0,0,0,0,0\nCommands not sent: #";
+        QTest::newRow("write, login refused") << true << QByteArray("at$kvl_pwd=") << QStringLiteral("ACCESS ERROR")
+                                              << QString() << QStringLiteral("The modem refused the login");
+        QTest::newRow("write, login answered ERROR") << true << QByteArray("at$kvl_pwd=") << QStringLiteral("ERROR")
+                                                     << QString() << QStringLiteral("The modem refused the login");
     }
 
     // A modem that goes still in the middle of a batch: the message names
     // the first command it left unanswered (secrets masked) and how many
     // commands were never sent, counted against a whole batch of the same
-    // form sent to a modem that answers.
+    // form sent to a modem that answers. Only an answer refuses the login.
     void still_modem_is_named()
     {
         QFETCH(bool, write);
         QFETCH(QByteArray, trigger);
-        QFETCH(QString, named);
+        QFETCH(QString, modem);
+        QFETCH(QString, unsafe_id_text);
+        QFETCH(QString, message);
         QVERIFY(connect_modem());
         w->ui->lineEdit_zelvo_protocol_password->setText("abcd");
         w->ui->comboBox_operator_sim1->setCurrentIndex(1);  // no operator question
@@ -298,22 +327,38 @@ private slots:
         // the batch's own commands: the clock query after a read is not one
         const int whole = received(*sim).lastIndexOf("at$kvl_dbg=1") + 1;
         QVERIFY(whole > 200);
+        if (!unsafe_id_text.isEmpty()) {
+            w->ui->lineEdit_id_protocol->setText(unsafe_id_text);
+            QCOMPARE(w->ui->lineEdit_id_protocol->text(), unsafe_id_text);
+        }
 
         QObject still_from_trigger;
+        bool triggered = false;
         connect(sim, &kvl_sim::command_received, &still_from_trigger, [&](const QByteArray &line) {
-            if (matches(line, trigger))
-                sim->options().still = true;
+            triggered = triggered || matches(line, trigger);
+            if (modem.startsWith("still")) {
+                sim->options().still =
+                    triggered && !(modem == "still but the login" && line.startsWith("at$kvl_pwd="));
+                return;
+            }
+            if (!matches(line, trigger))
+                return;
+            if (modem == "ERROR")
+                sim->options().faults.insert("kvl_pwd", kvl_fault::error);
+            else
+                sim->options().password = "9999";
         });
         const QStringList shown = batch();
         const QStringList sent = received(*sim);
-        const int from = sent.indexOf(QRegularExpression(QRegularExpression::escape(QString(trigger)) + ".*"));
-        QVERIFY(from >= 0);
+        QVERIFY(sent.indexOf(QRegularExpression(QRegularExpression::escape(QString(trigger)) + ".*")) >= 0);
         QCOMPARE(shown.size(), 1);
-        const QString unsent = from == 0 && write ? QStringLiteral("No setting was sent")
-                                                  : QStringLiteral("Commands not sent: %1").arg(whole - sent.size());
-        QCOMPARE(shown.first(), QStringLiteral("Error: Settings were %1\nThe modem stopped answering at\n%2\n%3")
-                                    .arg(write ? "not written" : "not read", named, unsent));
+        // the refused text was not sent either
+        const int not_sent = whole - sent.size() - (unsafe_id_text.isEmpty() ? 0 : 1);
+        QCOMPARE(shown.first(), QStringLiteral("Error: Settings were %1\n%2")
+                                    .arg(write ? "not written" : "not read",
+                                         QString(message).replace('#', QString::number(not_sent))));
         QVERIFY(!shown.first().contains("abcd"));
+        QVERIFY(!shown.first().contains("8163"));
         QVERIFY2(cut_lines.isEmpty(), qPrintable(cut_lines.join('\n')));
         if (write)
             QVERIFY(w->ui->pushButton_write_settings->isChecked());

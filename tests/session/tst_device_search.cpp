@@ -1,6 +1,7 @@
 // The device search against simulated modems: found, identity shown, lost
 // and found again, the password dialog loop, ports that are not modems.
 #include "modem_fixture.h"
+#include "serial_port.h"
 #include "service_mode_access.h"
 #include "translucent_window.h"
 #include "ui_service_mode_access.h"
@@ -182,6 +183,62 @@ private slots:
         QVERIFY(!w->connected);
         QVERIFY(!w->logged_in);
         QVERIFY(!w->overlay->isVisible());
+    }
+
+    void silent_login_is_not_a_wrong_password_data()
+    {
+        QTest::addColumn<QByteArray>("password");  // the modem's
+        QTest::addColumn<QStringList>("logins");
+        QTest::newRow("first login") << QByteArray("8163") << QStringList({"at$kvl_pwd=8163", "at$kvl_pwd=8163"});
+        QTest::newRow("login after the dialog")
+            << QByteArray("4321") << QStringList({"at$kvl_pwd=8163", "at$kvl_pwd=4321", "at$kvl_pwd=4321"});
+    }
+
+    // A modem that answers its name but not the login is not asked for
+    // another password, nor told the one given was wrong: it is let go, and
+    // the next tick probes it again with the password last given.
+    void silent_login_is_not_a_wrong_password()
+    {
+        QFETCH(QByteArray, password);
+        QFETCH(QStringList, logins);
+        window_folder folder;
+        sim_modems modems;
+        kvl_sim_options o = sim_modems::options();
+        o.password = password;
+        if (password == "8163")
+            o.faults.insert("kvl_pwd", kvl_fault::silent);
+        kvl_sim *sim = modems.add(o);
+        QVERIFY(sim);
+        auto w = quiet_window();
+
+        int dialogs = 0;
+        QStringList messages;
+        modal_driver driver([&](QWidget *d) {
+            if (auto *pw = qobject_cast<service_mode_access *>(d)) {
+                // one question at most; a second one ends the loop
+                if (++dialogs > 1)
+                    w->connected = false;
+                sim->options().faults.insert("kvl_pwd", kvl_fault::silent);
+                pw->ui->lineEdit_service_pwd->setText(QString::fromUtf8(password));
+                pw->ui->toolButton_ok->click();
+            } else if (auto *msg = qobject_cast<warning_class *>(d)) {
+                messages << msg->ui->label_info_text->text();
+                msg->ui->pushButton_ok->click();
+            }
+        });
+        tick(*w);
+        QCOMPARE(dialogs, password == "8163" ? 0 : 1);
+        QCOMPARE(messages, QStringList());
+        QVERIFY(!w->connected);
+        QVERIFY(!w->logged_in);
+        QVERIFY(!w->port->is_open());
+        QVERIFY(!w->overlay->isVisible());
+
+        sim->options().faults.clear();
+        tick(*w);
+        QVERIFY(w->logged_in);
+        QCOMPARE(received(*sim).filter("kvl_pwd"), logins);
+        QCOMPARE(received(*sim).filter("kvl_name").size(), 2);
     }
 
     void configured_default_password()

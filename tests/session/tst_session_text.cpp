@@ -149,22 +149,30 @@ private slots:
     {
         QTest::addColumn<QByteArray>("reply");
         QTest::addColumn<bool>("accepted");
+        // any result line at all, refusing or not: the modem is there
+        QTest::addColumn<bool>("answered");
         const QByteArray echo = "at$kvl_pwd=8163\r";
-        QTest::newRow("echo and OK") << echo + "\r\nOK\r\n" << true;
-        QTest::newRow("access error") << echo + "\r\nACCESS ERROR\r\n" << false;
-        QTest::newRow("access error and OK") << echo + "\r\nACCESS ERROR\r\n\r\nOK\r\n" << false;
-        QTest::newRow("error") << echo + "\r\nERROR\r\n" << false;
-        QTest::newRow("OK without echo") << QByteArray("\r\nOK\r\n") << false;
-        QTest::newRow("OK inside a line") << echo + "\r\nBOOK\r\n" << false;
-        QTest::newRow("echo alone") << echo << false;
-        QTest::newRow("earlier OK only") << "\r\nOK\r\n" + echo << false;
+        QTest::newRow("echo and OK") << echo + "\r\nOK\r\n" << true << true;
+        QTest::newRow("access error") << echo + "\r\nACCESS ERROR\r\n" << false << true;
+        QTest::newRow("access error and OK") << echo + "\r\nACCESS ERROR\r\n\r\nOK\r\n" << false << true;
+        QTest::newRow("access error without echo") << QByteArray("\r\nACCESS ERROR\r\n") << false << true;
+        QTest::newRow("error") << echo + "\r\nERROR\r\n" << false << true;
+        QTest::newRow("OK without echo") << QByteArray("\r\nOK\r\n") << false << false;
+        QTest::newRow("OK inside a line") << echo + "\r\nBOOK\r\n" << false << false;
+        QTest::newRow("echo alone") << echo << false << false;
+        QTest::newRow("earlier OK only") << "\r\nOK\r\n" + echo << false << false;
+        QTest::newRow("nothing") << QByteArray() << false << false;
     }
 
     void login_answer()
     {
         QFETCH(QByteArray, reply);
         QFETCH(bool, accepted);
+        QFETCH(bool, answered);
         QCOMPARE(login_accepted(reply, "at$kvl_pwd=8163\r"), accepted);
+        const login_outcome outcome = judge_login(reply, "at$kvl_pwd=8163\r");
+        QCOMPARE(outcome == login_outcome::accepted, accepted);
+        QCOMPARE(outcome != login_outcome::unanswered, answered);
     }
 
     void configured_passwords_data()

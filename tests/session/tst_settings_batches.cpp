@@ -257,16 +257,39 @@ private slots:
         QVERIFY(w->ui->textEdit_logs->toPlainText().contains("Error writing command: at$kvl_newpwd=****"));
     }
 
+    void refused_login_stops_the_write_data()
+    {
+        QTest::addColumn<QByteArray>("modem_password");
+        QTest::addColumn<QByteArray>("given_password");
+        QTest::addColumn<bool>("refused");  // by the modem
+        QTest::addColumn<QStringList>("failed");
+        QTest::addColumn<QStringList>("sent");
+        QTest::newRow("by the modem") << QByteArray("9999") << QByteArray() << true << QStringList()
+                                      << QStringList({"at$kvl_dbg=0", "at$kvl_pwd=8163", "at$kvl_dbg=1"});
+        // a control character would split the line: the tool keeps it back
+        QTest::newRow("by the tool") << QByteArray("8163") << QByteArray("81\x01") << false
+                                     << QStringList("at$kvl_pwd=******")
+                                     << QStringList({"at$kvl_dbg=0", "at$kvl_dbg=1"});
+    }
+
     void refused_login_stops_the_write()
     {
+        QFETCH(QByteArray, modem_password);
+        QFETCH(QByteArray, given_password);
+        QFETCH(bool, refused);
+        QFETCH(QStringList, failed);
+        QFETCH(QStringList, sent);
         connect_modem();
-        sim->options().password = "9999";
+        sim->options().password = modem_password;
+        w->service_password = given_password;
 
         const batch_result result = w->write_settings_to_modem();
 
-        QVERIFY(result.login_refused);
+        QCOMPARE(result.login_refused, refused);
+        QCOMPARE(result.failed_commands, failed);
+        QVERIFY(!result.stopped_answering);
         QVERIFY(!result.ok());
-        QCOMPARE(received(*sim), QStringList({"at$kvl_dbg=0", "at$kvl_pwd=8163", "at$kvl_dbg=1"}));
+        QCOMPARE(received(*sim), sent);
     }
 
     void buttons_run_the_batches()
