@@ -412,6 +412,9 @@ public:
     void update_enabled_connections();
     // The connections switched on in server mode, counted from the switches.
     int count_server_connections() const;
+    // Connection i (0 to 4) switched on in server mode, or in client mode.
+    bool connection_serves(int i) const;
+    bool connection_is_client(int i) const;
 public slots:
     void open_client_settings_window(int client);
     void close_client_settings();
@@ -570,7 +573,6 @@ public:
     // The value of event n: the row's lists and its dialog's schedule
     // (read from the dialog's controls first), or "0,0,0,0,0,0" for clear.
     QString rtc_event_value(int n, bool clear);
-    void write_rtc_event(int n, int clear);
     QString form_rtc_events_commands();
     QString form_rtc_event_command(int n, bool clear);
     void apply_events();

@@ -35,11 +35,21 @@ void MainWindow::create_client_dialogs()
     }
 }
 
+bool MainWindow::connection_serves(int i) const
+{
+    return ui->checkBox_connections_connection[i]->isChecked() && ui->pushButton_enable_server[i]->isChecked();
+}
+
+bool MainWindow::connection_is_client(int i) const
+{
+    return ui->checkBox_connections_connection[i]->isChecked() && ui->pushButton_enable_client[i]->isChecked();
+}
+
 int MainWindow::count_server_connections() const
 {
     int count = 0;
     for (int i = 0; i < 5; ++i)
-        if (ui->checkBox_connections_connection[i]->isChecked() && ui->pushButton_enable_server[i]->isChecked())
+        if (connection_serves(i))
             ++count;
     return count;
 }

@@ -60,7 +60,7 @@ void apply_client_on(MainWindow &w, int client, bool on)
         if (!connection->isChecked())
             connection->click();
         w.ui->pushButton_enable_client[i]->click();
-    } else if (connection->isChecked() && w.ui->pushButton_enable_client[i]->isChecked()) {
+    } else if (w.connection_is_client(i)) {
         connection->click();
     }
     w.client_modes_applied[size_t(i)] = true;
@@ -75,8 +75,7 @@ list_key mode_key_of(int client)
     return {mode_key(client),
             {other_field(
                  [i](MainWindow &w, bool) {
-                     return flag_text(w.ui->checkBox_connections_connection[i]->isChecked()
-                                      && w.ui->pushButton_enable_client[i]->isChecked());
+                     return flag_text(w.connection_is_client(i));
                  },
                  [client](MainWindow &w, const QString &f) { apply_client_on(w, client, flag_field(f)); },
                  QStringLiteral("1")),

@@ -158,18 +158,9 @@ QString MainWindow::rtc_event_value(int n, bool clear)
 
 void MainWindow::write_rtc_events()
 {
-    for (int n = 1; n <= event_total; ++n) {
-        if (n <= event_count || n - event_count > kept_events.size())
-            write_rtc_event(n, n <= event_count ? 0 : 1);
-        else
-            send_set_command(event_key(n), slot_value(*this, n));
-    }
+    for (int n = 1; n <= event_total; ++n)
+        send_set_command(event_key(n), slot_value(*this, n));
     log_unplaced_events(*this, "not sent");
-}
-
-void MainWindow::write_rtc_event(int n, int clear)
-{
-    send_set_command(event_key(n), rtc_event_value(n, clear != 0));
 }
 
 QString MainWindow::form_rtc_events_commands()

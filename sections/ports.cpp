@@ -15,7 +15,6 @@ namespace {
 // RS-485 port has no flow-control list; its field is always "0".
 struct port_lists
 {
-    QString key;
     std::array<QComboBox *, 5> lists;
 };
 
@@ -23,11 +22,9 @@ struct port_lists
 std::array<port_lists, 2> ports(MainWindow &w)
 {
     auto *ui = w.ui;
-    return {port_lists{"port_set0",
-                       {ui->comboBox_baud_rate_485, ui->comboBox_data_bits_485, ui->comboBox_stop_bits_485,
+    return {port_lists{{ui->comboBox_baud_rate_485, ui->comboBox_data_bits_485, ui->comboBox_stop_bits_485,
                         ui->comboBox_parity_485, nullptr}},
-            port_lists{"port_set1",
-                       {ui->comboBox_baud_rate_232, ui->comboBox_data_bits_232, ui->comboBox_stop_bits_232,
+            port_lists{{ui->comboBox_baud_rate_232, ui->comboBox_data_bits_232, ui->comboBox_stop_bits_232,
                         ui->comboBox_parity_232, ui->comboBox_flow_232}}};
 }
 

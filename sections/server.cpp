@@ -107,17 +107,14 @@ const bool snapshot_registered = [] {
 void place_server_connections(MainWindow &w, int count, const QString &value)
 {
     auto *ui = w.ui;
-    const auto serving = [ui](int i) {
-        return ui->checkBox_connections_connection[i]->isChecked() && ui->pushButton_enable_server[i]->isChecked();
-    };
     int kept_serving = 0;
     std::vector<int> free;
     for (int i = 0; i < 5; ++i) {
         if (!w.client_modes_applied[size_t(i)]) {
-            kept_serving += serving(i) ? 1 : 0;
+            kept_serving += w.connection_serves(i) ? 1 : 0;
             continue;
         }
-        if (!(ui->checkBox_connections_connection[i]->isChecked() && ui->pushButton_enable_client[i]->isChecked()))
+        if (!w.connection_is_client(i))
             free.push_back(i);
     }
     int wanted = count - kept_serving;
@@ -132,7 +129,7 @@ void place_server_connections(MainWindow &w, int count, const QString &value)
     for (size_t n = 0; n < free.size(); ++n) {
         const int i = free[n];
         if (int(n) < wanted) {
-            if (serving(i))
+            if (w.connection_serves(i))
                 continue;
             if (!ui->checkBox_connections_connection[i]->isChecked())
                 ui->checkBox_connections_connection[i]->click();

@@ -124,20 +124,21 @@ std::vector<list_key> wait_list_keys()
 
 const bool list_keys_registered = register_list_keys(wait_list_keys);
 
-const list_key &wait_list_key(const QString &name)
+// In the order of the set group and of the file's records, after the
+// keys of wait_values.
+const std::vector<list_key> &wait_list_key_table()
 {
     static const std::vector<list_key> keys = wait_list_keys();
-    return list_key_named(keys, name);
+    return keys;
 }
 
-// Keys a list stands in.
-bool from_lists(const QString &key)
+const list_key &wait_list_key(const QString &name)
 {
-    return key.startsWith(QLatin1String("wait_call")) || key.startsWith(QLatin1String("wait_gpio_cnt"));
+    return list_key_named(wait_list_key_table(), name);
 }
 
-// The 32 keys with their set values, in the order of the set group and of
-// the file's records.
+// The 14 keys that no list stands in, with their set values, in the order
+// of the set group and of the file's records.
 QList<QPair<QString, QString>> wait_values(MainWindow &w)
 {
     QList<QPair<QString, QString>> out;
@@ -155,9 +156,6 @@ QList<QPair<QString, QString>> wait_values(MainWindow &w)
         out.append({group_key("wait_start_delay", x),
                     QString::number(period_minutes(g.period_hh->value(), g.period_mm->value()))});
     }
-    for (const char *stem : {"wait_callup", "wait_calldn", "wait_gpio_cnt"})
-        for (int x = 0; x < group_count; ++x)
-            out.append({group_key(stem, x), QString()});  // list keys: their own value
     return out;
 }
 
@@ -241,20 +239,19 @@ void MainWindow::query_wait_settings()
 // Every key goes out every time: a switch that is off sends "0".
 void MainWindow::write_wait_settings()
 {
-    for (const auto &kv : wait_values(*this)) {
-        if (from_lists(kv.first))
-            send_list_key(*this, wait_list_key(kv.first));
-        else
-            send_set_command(kv.first, kv.second);
-    }
+    for (const auto &kv : wait_values(*this))
+        send_set_command(kv.first, kv.second);
+    for (const list_key &k : wait_list_key_table())
+        send_list_key(*this, k);
 }
 
 QString MainWindow::form_wait_commands()
 {
     QString out;
     for (const auto &kv : wait_values(*this))
-        out += from_lists(kv.first) ? list_key_record(*this, wait_list_key(kv.first))
-                                    : key_record(*this, kv.first, kv.second);
+        out += key_record(*this, kv.first, kv.second);
+    for (const list_key &k : wait_list_key_table())
+        out += list_key_record(*this, k);
     return out;
 }
 

@@ -11,14 +11,6 @@ int number(const QString &value)
     return ok ? n : 0;
 }
 
-int digit_at(const QString &value, int position)
-{
-    if (position < 0 || position >= value.size())
-        return 0;
-    const QChar c = value.at(position);
-    return c >= QLatin1Char('0') && c <= QLatin1Char('9') ? c.unicode() - '0' : 0;
-}
-
 bool char_is(const QString &value, int position, QChar c)
 {
     return position >= 0 && position < value.size() && value.at(position) == c;

@@ -14,10 +14,6 @@ namespace settings_values {
 // allowed); 0 for an empty value or anything that is not such a number.
 int number(const QString &value);
 
-// The single character at `position` (from 0) as a digit; 0 past the end
-// or for a character that is not 0-9.
-int digit_at(const QString &value, int position);
-
 // Whether the character at `position` is `c`; false past the end.
 bool char_is(const QString &value, int position, QChar c);
 

@@ -172,11 +172,6 @@ QString rtc_set_value(const QDate &date, int hour, int minute, const QString &se
         .arg(seconds);
 }
 
-bool login_accepted(const QByteArray &reply, const QByteArray &command)
-{
-    return judge_login(reply, command) == login_outcome::accepted;
-}
-
 login_outcome judge_login(const QByteArray &reply, const QByteArray &command)
 {
     if (reply.contains("ACCESS ERROR"))

@@ -43,11 +43,8 @@ void advance_minute(QDate *date, QTime *time);
 // except what `seconds` holds.
 QString rtc_set_value(const QDate &date, int hour, int minute, const QString &seconds);
 
-// A login is accepted only when a line "OK" follows the echo of the
-// command and no line says "ERROR" or "ACCESS ERROR".
-bool login_accepted(const QByteArray &reply, const QByteArray &command);
-
-// What became of a login. Refused needs an answer that refuses ("ACCESS
+// What became of a login. Accepted only when a line "OK" follows the echo
+// of the command and no line says "ERROR" or "ACCESS ERROR". Refused needs an answer that refuses ("ACCESS
 // ERROR", or a line "ERROR" after the echo); a reply with no result line
 // for the command is no answer at all. not_sent: the tool kept it back.
 enum class login_outcome { accepted, refused, unanswered, not_sent };

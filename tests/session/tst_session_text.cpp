@@ -169,7 +169,6 @@ private slots:
         QFETCH(QByteArray, reply);
         QFETCH(bool, accepted);
         QFETCH(bool, answered);
-        QCOMPARE(login_accepted(reply, "at$kvl_pwd=8163\r"), accepted);
         const login_outcome outcome = judge_login(reply, "at$kvl_pwd=8163\r");
         QCOMPARE(outcome == login_outcome::accepted, accepted);
         QCOMPARE(outcome != login_outcome::unanswered, answered);

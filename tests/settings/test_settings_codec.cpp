@@ -297,10 +297,6 @@ private slots:
         QCOMPARE(number("-3"), -3);
         QCOMPARE(number("12a"), 0);
         QCOMPARE(number("99999999999"), 0);
-        QCOMPARE(digit_at("1,0,1", 2), 0);
-        QCOMPARE(digit_at("1,7,1", 2), 7);
-        QCOMPARE(digit_at("1,0", 4), 0);
-        QCOMPARE(digit_at("1,x", 2), 0);
         QVERIFY(char_is("1,0,1", 4, '1'));
         QVERIFY(!char_is("1,0", 4, '0'));
         QCOMPARE(up_to_cr("255\r\nOK"), QString("255"));
