@@ -234,11 +234,12 @@ void access_settings::reject()
 
 void access_settings::on_comboBox_server_identifier_currentIndexChanged(int index)
 {
-    if (index >= 0 && index < ui->stackedWidget_identifier->count())
-        ui->stackedWidget_identifier->setCurrentIndex(index);
-    ui->label_server_interface->setVisible(index != 0);
+    // No item (a number the list cannot show): no lines to edit either.
+    const bool lines = index > 0 && index < ui->stackedWidget_identifier->count();
+    ui->stackedWidget_identifier->setCurrentIndex(lines ? index : 0);
+    ui->label_server_interface->setVisible(lines);
     for (QComboBox *list : ui->comboBox_server_interface)
-        list->setVisible(index != 0);
+        list->setVisible(lines);
     update_interface_enabling();
 }
 
