@@ -29,6 +29,9 @@ struct batch_result
     // Keys not sent because their list chose nothing: the modem keeps its
     // values. Said in the report; no failure.
     QStringList left_out;
+    // Timed events kept without a row whose slots the rows took: the write
+    // replaced them on the modem. Said in the report; no failure.
+    int kept_events_overwritten = 0;
 
     bool ok() const
     {

@@ -45,6 +45,11 @@ QString named_commands_text(const QString &heading, const QStringList &commands)
     return heading + QLatin1Char('\n') + named.join(QLatin1Char('\n'));
 }
 
+QString overwritten_events_text(const batch_result &r)
+{
+    return MainWindow::tr("Timed events without a row\noverwritten by new rows: %1").arg(r.kept_events_overwritten);
+}
+
 // The lines of a failed batch's message, most basic cause first.
 QString failure_text(const batch_result &r, bool write)
 {
@@ -70,17 +75,22 @@ QString failure_text(const batch_result &r, bool write)
         lines << named_commands_text(MainWindow::tr("Commands failed:"), r.failed_commands);
     if (!r.left_out.isEmpty())
         lines << named_commands_text(MainWindow::tr("Not sent, no item chosen:"), r.left_out);
+    if (r.kept_events_overwritten > 0)
+        lines << overwritten_events_text(r);
     return lines.join(QLatin1Char('\n'));
 }
 
-// A write that left keys out says so beside its success.
+// A write that left keys out or replaced kept timed events says so beside
+// its success.
 QString success_text(const batch_result &r, bool write)
 {
-    const QString done = write ? MainWindow::tr("Settings were successfully written")
-                               : MainWindow::tr("Settings were successfully read");
-    if (r.left_out.isEmpty())
-        return done;
-    return done + QLatin1Char('\n') + named_commands_text(MainWindow::tr("Not sent, no item chosen:"), r.left_out);
+    QStringList lines(write ? MainWindow::tr("Settings were successfully written")
+                            : MainWindow::tr("Settings were successfully read"));
+    if (!r.left_out.isEmpty())
+        lines << named_commands_text(MainWindow::tr("Not sent, no item chosen:"), r.left_out);
+    if (r.kept_events_overwritten > 0)
+        lines << overwritten_events_text(r);
+    return lines.join(QLatin1Char('\n'));
 }
 
 } // namespace

@@ -78,6 +78,16 @@ public:
     // Connections whose client mode the client applier took from a value;
     // the others keep their state, and the server applier leaves them too.
     std::array<bool, 5> client_modes_applied{};
+    // The value each access line's password takes in a write as of the last
+    // read or write (null before the first): a line not changed since is not
+    // written, so a plain round trip keeps the modem's passwords.
+    std::array<QString, 5> line_passwords_known{};
+    // How many kept timed events the rows took the slots of in the last
+    // write of the events.
+    int kept_events_overwritten = 0;
+    // The port whose modem left the login unanswered, said once in the live
+    // log until it is unplugged or answers a login.
+    QString silent_login_port;
     // Timed events of the modem that no row can show, kept exactly as they
     // came; written and saved in the slots after the rows.
     QStringList kept_events;

@@ -28,11 +28,12 @@ list_holder csd_set_holder()
     const auto group_list = [](MainWindow &w) { return w.ui->comboBox_phone_number_csd; };
     list_holder groups = switched_list([](MainWindow &w) { return w.ui->checkBox_csd_enable; }, group_list);
     list_holder h = groups;
+    // CSD on with "any caller" is 15 whatever the group list shows or
+    // knows: the form shows the value whole, no group is needed.
     h.held = [groups](MainWindow &w) {
-        const list_choice c = groups.held(w);
-        if (c.known() && !c.is(0) && w.ui->checkBox_phone_number_any->isChecked())
+        if (w.ui->checkBox_csd_enable->isChecked() && w.ui->checkBox_phone_number_any->isChecked())
             return list_choice(15);
-        return c;
+        return groups.held(w);
     };
     h.put = [groups](MainWindow &w, const list_choice &c) {
         watch_switch_of_list(w.ui->checkBox_phone_number_any, w.ui->comboBox_phone_number_csd);
@@ -42,8 +43,12 @@ list_holder csd_set_holder()
             mark_list_unknown(w.ui->comboBox_phone_number_csd, false);
             return;
         }
-        if (c.known() && !c.is(0))
+        if (c.known() && !c.is(0)) {
+            // CSD first: while it is off the any-caller switch is disabled
+            // and a click on it does nothing.
+            set_switch(w.ui->checkBox_csd_enable, true);
             set_switch(w.ui->checkBox_phone_number_any, false);
+        }
         groups.put(w, c);
     };
     h.item_numbers = [groups](MainWindow &w) { return groups.item_numbers(w) << QStringLiteral("15"); };

@@ -84,9 +84,14 @@ QString slot_value(MainWindow &w, int n)
 }
 
 // Kept events that the rows leave no slot for (rows added after a read).
+int unplaced_events(const MainWindow &w)
+{
+    return qMax(0, w.event_count + w.kept_events.size() - event_total);
+}
+
 void log_unplaced_events(MainWindow &w, const char *what)
 {
-    const int unplaced = w.event_count + w.kept_events.size() - event_total;
+    const int unplaced = unplaced_events(w);
     if (unplaced > 0)
         log_view_line(w, QStringLiteral("Timed events: %1 kept without a row %2: the rows take every slot")
                              .arg(unplaced)
@@ -161,6 +166,8 @@ void MainWindow::write_rtc_events()
     for (int n = 1; n <= event_total; ++n)
         send_set_command(event_key(n), slot_value(*this, n));
     log_unplaced_events(*this, "not sent");
+    // The rows won those slots: the write's report says how many went.
+    kept_events_overwritten = unplaced_events(*this);
 }
 
 QString MainWindow::form_rtc_events_commands()

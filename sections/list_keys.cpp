@@ -272,23 +272,34 @@ void apply_list_key(MainWindow &w, const list_key &k)
 void apply_list_key_value(MainWindow &w, const list_key &k, const QString &value)
 {
     const int count = int(k.fields.size());
+    // A value that is not of the key's shape says nothing of any of its
+    // fields: the key keeps all it has, and so does what follows from it.
+    const auto refuse = [&](const QString &why) { log_value_note(w, k.key, shown_field(value), why); };
     if (too_many_fields(value, count)) {
-        log_value_note(w, k.key, shown_field(value),
-                       count == 1 ? QStringLiteral("is not a number, not applied")
-                                  : QStringLiteral("has more than %1 fields, not applied").arg(count));
+        refuse(count == 1 ? QStringLiteral("is not a number, not applied")
+                          : QStringLiteral("has more than %1 fields, not applied").arg(count));
         return;
     }
     const QVector<field_reading> fields = read_fields(value, count);
+    for (const field_reading &r : fields)
+        if (r.state == field_reading::kind::odd) {
+            refuse(count == 1 ? QStringLiteral("is not a number, not applied")
+                              : QStringLiteral("is not a value of this key, not applied"));
+            return;
+        }
     for (int i = 0; i < count; ++i) {
         const value_field &f = k.fields[size_t(i)];
         const field_reading &r = fields.at(i);
         if (!f.is_list()) {
-            f.apply(w, r.state == field_reading::kind::not_reached ? QString() : r.text);
+            // An empty field is nothing known: what it would set stays.
+            if (r.state == field_reading::kind::number)
+                f.apply(w, r.digits);
+            else if (r.state == field_reading::kind::not_reached)
+                f.apply(w, QString());
             continue;
         }
         switch (r.state) {
         case field_reading::kind::odd:
-            log_value_note(w, k.key, shown_field(r.text), QStringLiteral("is not a number, not applied"));
             break;
         case field_reading::kind::empty:
             f.list.put(w, list_choice());

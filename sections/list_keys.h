@@ -13,10 +13,12 @@
 // - an empty field (a missing record, an empty answer, an empty field
 //   between commas) is nothing known: the list shows no item, the switch
 //   that goes with it stays as it was, and the key is left out of the
-//   write and of a saved file (logged) until an item is chosen;
+//   write and of a saved file (logged) until an item is chosen; an empty
+//   field of another kind changes nothing;
 // - a field a short value does not reach takes the field's short rule;
-// - anything else is logged and not applied: the list and its switch keep
-//   what they showed;
+// - a value with a field that is anything else, or with more fields than
+//   the key takes, is not of the key's shape: it is logged once and changes
+//   nothing of the key, neither its lists and switches nor its other fields;
 // - no answer at all from the modem changes nothing.
 //
 // Each section registers its keys, so a check can walk every list field

@@ -100,31 +100,33 @@ const bool snapshot_registered = [] {
 
 // Switches connections on and off in server mode so that `count` of them
 // serve, by clicks so that the reactions count them. They are placed on
-// the first free connections, those whose client mode came with a value
-// and is not client mode; the other free ones go off. A connection whose
-// mode came without a value keeps its state, and when it serves it counts
-// towards `count`.
+// the first free connections: those that are off, and those whose mode
+// came with a value that is not client mode; the other free ones go off.
+// A connection that is on while its mode came without a value keeps its
+// state, and when it serves it counts towards `count`. A count that does
+// not fit changes no connection: the modem's servers are not switched off
+// on a guess.
 void place_server_connections(MainWindow &w, int count, const QString &value)
 {
     auto *ui = w.ui;
     int kept_serving = 0;
     std::vector<int> free;
     for (int i = 0; i < 5; ++i) {
-        if (!w.client_modes_applied[size_t(i)]) {
+        const bool on = ui->checkBox_connections_connection[i]->isChecked();
+        if (!w.client_modes_applied[size_t(i)] && on) {
             kept_serving += w.connection_serves(i) ? 1 : 0;
             continue;
         }
         if (!w.connection_is_client(i))
             free.push_back(i);
     }
-    int wanted = count - kept_serving;
+    const int wanted = count - kept_serving;
     if (wanted < 0 || wanted > int(free.size())) {
-        // The free connections stay off, as the client modes left them.
         qDebug() << "server > 5 - clients";
         log_value_note(w, QStringLiteral("srv_rccnt"), value,
-                       QStringLiteral("does not fit the %1 free connections, no server connection placed")
+                       QStringLiteral("does not fit the %1 free connections, no connection changed")
                            .arg(free.size()));
-        wanted = 0;
+        return;
     }
     for (size_t n = 0; n < free.size(); ++n) {
         const int i = free[n];
@@ -181,6 +183,14 @@ void apply_access_settings(MainWindow &w, const QString &count)
     }
 }
 
+// What a write gives line N's password: the password while its check is
+// on, else empty (no password check).
+QString line_password_value(const access_settings &a, int line)
+{
+    const size_t i = size_t(line - 1);
+    return a.is_identifier_enabled(true, line) && a.password_enabled[i] ? a.password[i] : QString(QLatin1String(""));
+}
+
 } // namespace
 
 void MainWindow::query_server_settings()
@@ -208,11 +218,15 @@ void MainWindow::write_server_settings()
             const bool check = a.is_identifier_enabled(false, line) && a.ip_enabled[i];
             send_set_command(line_key("srv_rcip", line), check ? a.ip_address[i] : QStringLiteral("0.0.0.0"));
         }
-        // The passwords are written too, or an edit of them would never
-        // reach the modem; an empty one means no password check.
+        // A password the user changed is written, or the edit would never
+        // reach the modem; an empty one means no password check. One not
+        // changed since the last read or write is left to the modem: the
+        // count rule clears the checks of a read with no server connection.
         if (a.identifier_index.is(2)) {
-            const bool check = a.is_identifier_enabled(true, line) && a.password_enabled[i];
-            send_set_command(line_key("srv_rcpwd", line), check ? a.password[i] : QString());
+            const QString value = line_password_value(a, line);
+            const QString &known = line_passwords_known[size_t(i)];
+            if ((known.isNull() || value != known) && send_set_command(line_key("srv_rcpwd", line), value))
+                line_passwords_known[size_t(i)] = value;
         }
     }
 }
@@ -235,6 +249,9 @@ void MainWindow::apply_server_settings()
     if (parse_modem_reply)
         apply_access_settings(*this, count);
     access_settings_dialog->restore_values();
+    if (parse_modem_reply)
+        for (int line = 1; line <= 5; ++line)
+            line_passwords_known[size_t(line - 1)] = line_password_value(*access_settings_dialog, line);
     update_access_button();
     update_enabled_connections();
 }

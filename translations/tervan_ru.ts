@@ -2623,6 +2623,12 @@ and %3 more</translation>
         <translation>Not sent, no item chosen:</translation>
     </message>
     <message>
+        <source>Timed events without a row
+overwritten by new rows: %1</source>
+        <translation>Timed events without a row
+overwritten by new rows: %1</translation>
+    </message>
+    <message>
         <source>Writing settings</source>
         <translation>Writing settings</translation>
     </message>

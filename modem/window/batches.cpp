@@ -42,6 +42,7 @@ void MainWindow::start_batch_accounting()
     commands_not_sent = 0;
     queried_keys.clear();
     left_out_keys.clear();
+    kept_events_overwritten = 0;
 }
 
 void MainWindow::query_setting(const QString &key)
@@ -74,6 +75,7 @@ void account_batch(MainWindow &w, batch_result &result)
     }
     result.failed_commands = lines(w.exchange_failures);
     result.left_out = w.left_out_keys;
+    result.kept_events_overwritten = w.kept_events_overwritten;
 }
 
 // Queries the modem answered "OK" to without a line tagged with their own

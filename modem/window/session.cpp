@@ -75,6 +75,9 @@ void MainWindow::timeout_search_device_timer()
 bool MainWindow::search_device()
 {
     const QList<port_entry> ports = ports_seen.ports();
+    // Unplugged: a modem plugged in there again is a new one.
+    if (!silent_login_port.isEmpty() && !port_listed(ports, silent_login_port))
+        silent_login_port.clear();
     if (ports.isEmpty())
         return false;
     connected = false;
@@ -168,6 +171,8 @@ session_text::login_outcome MainWindow::send_access_password()
     // In a batch the login counts like any other exchange; its refusal is
     // reported on its own.
     note_answer(outcome != login_outcome::unanswered, false, command);
+    if (outcome != login_outcome::unanswered)
+        silent_login_port.clear();
     return outcome;
 }
 
@@ -177,6 +182,12 @@ void MainWindow::let_go_of_unanswering_modem()
 {
     connected = false;
     close_port();
+    // Probed again on every tick: said once for this plug, not every second.
+    if (silent_login_port != port_name) {
+        silent_login_port = port_name;
+        append_log_detached(
+            QStringLiteral("The modem on %1 did not answer the login within 300 ms; it is probed again\n").arg(port_name));
+    }
 }
 
 void MainWindow::run_password_loop()

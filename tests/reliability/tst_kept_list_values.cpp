@@ -10,8 +10,6 @@
 #include "interface_lists.h"
 #include "plain_keys.h"
 #include "section_rig.h"
-#include "ui_warning_class.h"
-#include "warning_class.h"
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -276,16 +274,7 @@ private slots:
         QVERIFY(rig.open());
         const QByteArray csd_before = rig.sim->value("csd_set");
         rig.sim->clear_transcript();
-        QString shown;
-        modal_driver driver([&](QWidget *d) {
-            if (auto *msg = qobject_cast<warning_class *>(d)) {
-                shown = msg->ui->label_info_text->text();
-                msg->ui->pushButton_ok->click();
-            }
-        });
-        rig.w->on_pushButton_write_settings_clicked();
-        rig.w->search_device_timer->stop();
-        QCOMPARE(shown, QStringLiteral("Settings were successfully written\nNot sent, no item chosen:\n"
+        QCOMPARE(rig.write_by_button(), QStringLiteral("Settings were successfully written\nNot sent, no item chosen:\n"
                                        "at$csd_set\nat$csd_ptcl\nat$csd_intf"));
         const QStringList sent = received(*rig.sim);
         for (const char *key : {"at$csd_set", "at$csd_ptcl", "at$csd_intf"})

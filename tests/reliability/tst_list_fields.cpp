@@ -10,6 +10,7 @@
 // one write and one save check them all at once.
 #include "access_settings.h"
 #include "client_settings.h"
+#include "form_state.h"
 #include "list_keys.h"
 #include "section_rig.h"
 #include "ui_access_settings.h"
@@ -24,7 +25,7 @@
 namespace {
 
 enum class route { modem, file };
-enum class row_kind { item, two_digits, eleven_digits, empty, minus_one, letter, comma, blank, missing };
+enum class row_kind { item, two_digits, eleven_digits, empty, minus_one, letter, comma, blank, missing, blanks };
 
 // What the form must make of the field.
 enum class outcome {
@@ -45,6 +46,7 @@ outcome outcome_of(row_kind kind)
         return outcome::kept;
     case row_kind::empty:
     case row_kind::missing:
+    case row_kind::blanks:
         return outcome::nothing;
     case row_kind::minus_one:
     case row_kind::letter:
@@ -113,6 +115,8 @@ QString row_field(MainWindow &w, const value_field &f, row_kind kind)
     case row_kind::empty:
     case row_kind::missing:
         return QString(QLatin1String(""));
+    case row_kind::blanks:
+        return QStringLiteral("  ");
     case row_kind::minus_one:
         return QStringLiteral("-1");
     case row_kind::letter:
@@ -168,15 +172,40 @@ size_t first_list_field(const list_key &k)
 
 QString name_of(route r, row_kind kind)
 {
-    static const char *const kinds[] = {"item",   "two_digits", "eleven_digits", "empty", "minus_one",
-                                        "letter", "comma",      "blank",         "missing"};
+    static const char *const kinds[] = {"item",  "two_digits", "eleven_digits", "empty",  "minus_one",
+                                        "letter", "comma",     "blank",         "missing", "blanks"};
     return QLatin1String(r == route::modem ? "modem_" : "file_") + QLatin1String(kinds[int(kind)]);
+}
+
+enum class start { fresh, filled };
+
+QString value_name(const QString &value)
+{
+    if (value.isEmpty())
+        return QStringLiteral("empty");
+    if (value == QLatin1String("-1"))
+        return QStringLiteral("minus_one");
+    return value;
+}
+
+// A settings file's text with the values of `keys` replaced by `value`.
+QString with_values(const QString &file, const std::vector<list_key> &keys, const QString &value)
+{
+    QStringList records;
+    for (const auto &kv : section_rig::record_sequence(file)) {
+        bool replaced = false;
+        for (const list_key &k : keys)
+            replaced |= k.key == kv.first;
+        records << QStringLiteral("at$%1=%2").arg(kv.first, replaced ? value : kv.second);
+    }
+    return section_rig::framed_file(records);
 }
 
 } // namespace
 
 Q_DECLARE_METATYPE(route)
 Q_DECLARE_METATYPE(row_kind)
+Q_DECLARE_METATYPE(start)
 
 class tst_list_fields : public QObject
 {
@@ -211,7 +240,7 @@ private slots:
         for (route r : {route::modem, route::file})
             for (row_kind kind : {row_kind::item, row_kind::two_digits, row_kind::eleven_digits, row_kind::empty,
                                   row_kind::minus_one, row_kind::letter, row_kind::comma, row_kind::blank,
-                                  row_kind::missing})
+                                  row_kind::missing, row_kind::blanks})
                 QTest::newRow(qPrintable(name_of(r, kind))) << r << kind;
     }
 
@@ -343,15 +372,146 @@ private slots:
         QVERIFY(checked > 0);
     }
 
+    // A whole value that is no value of its key ("-1", "x", "4a") changes
+    // nothing of the key: no list, no switch, no other field, nothing that
+    // follows from them (the connections, the server count). An empty one
+    // makes only the key's list fields nothing known. Every key of more than
+    // one field at once, from a fresh window and over a filled form, through
+    // the modem and a file; the whole form is compared.
+    void whole_values_data()
+    {
+        QTest::addColumn<route>("via");
+        QTest::addColumn<start>("from");
+        QTest::addColumn<QString>("value");
+        for (route r : {route::modem, route::file})
+            for (start st : {start::fresh, start::filled})
+                for (const char *v : {"-1", "x", "4a", ""})
+                    QTest::newRow(qPrintable(QStringLiteral("%1_%2_%3")
+                                                 .arg(QLatin1String(r == route::modem ? "modem" : "file"),
+                                                      QLatin1String(st == start::fresh ? "fresh" : "filled"),
+                                                      value_name(QLatin1String(v)))))
+                        << r << st << QString(QLatin1String(v));
+    }
+
+    void whole_values()
+    {
+        QFETCH(route, via);
+        QFETCH(start, from);
+        QFETCH(QString, value);
+        section_rig rig;
+        QVERIFY(rig.connect());
+        if (from == start::filled) {
+            change_everything(*rig.w);
+            // the login stays as it is
+            if (rig.w->ui->pushButton_change_service_mode_password->isChecked())
+                rig.w->ui->pushButton_change_service_mode_password->click();
+        }
+        // The modem or the file holds what the window shows.
+        if (via == route::modem) {
+            const batch_result written = rig.w->write_settings_to_modem();
+            QVERIFY2(written.ok(), qPrintable(written.failed_commands.join(' ')));
+        } else {
+            QVERIFY(!rig.save(QStringLiteral("source.kvl2")).isEmpty());
+        }
+        const QString source = section_rig::file_text(rig.file_path(QStringLiteral("source.kvl2")));
+        // A read with refused values is not a failed read; a file that
+        // does not open is.
+        const auto load = [&] {
+            if (via == route::modem) {
+                rig.w->read_settings_from_modem();
+                return true;
+            }
+            return rig.open(QStringLiteral("source.kvl2"));
+        };
+
+        // What the form is before the values come: a fresh window's after
+        // the same values, or the filled form.
+        QVERIFY(rig.reconnect());
+        QVERIFY(load());
+        MainWindow *w = rig.w.get();
+        std::vector<list_key> keys;
+        for (const list_key &k : registered_list_keys())
+            if (k.fields.size() > 1 && (via == route::modem || k.in_files))
+                keys.push_back(k);
+        QVERIFY(keys.size() >= 20);
+        QMap<QString, QString> sent_before, saved_before;
+        for (const list_key &k : keys) {
+            sent_before.insert(k.key, list_key_value(*w, k));
+            saved_before.insert(k.key, list_key_value(*w, k, true));
+        }
+        QStringList expected = without_clock(form_state(*w));
+        if (value.isEmpty()) {
+            // The same form with the keys' lists knowing nothing.
+            for (const list_key &k : keys)
+                for (const value_field &f : k.fields)
+                    if (f.is_list())
+                        f.list.put(*w, list_choice());
+            for (client_settings *d : w->client_settings_dialogs)
+                d->restore_values();
+            expected = without_clock(form_state(*w));
+            QVERIFY(load());
+        }
+
+        if (via == route::modem) {
+            for (const list_key &k : keys)
+                rig.sim->set_value(k.key.toLatin1(), value.toLatin1());
+        } else {
+            QVERIFY(rig.write_file(with_values(source, keys, value), QStringLiteral("source.kvl2")));
+        }
+        if (from == start::fresh)
+            QVERIFY(rig.reconnect());
+        w = rig.w.get();
+        w->ui->textEdit_logs->clear();
+        QVERIFY(load());
+        const QString log = w->ui->textEdit_logs->toPlainText();
+
+        QStringList wrong = state_changes(expected, without_clock(form_state(*w)));
+        const QMap<QString, QString> sent = rig.write();
+        const QString saved_text = rig.save();
+        QVERIFY(!saved_text.isEmpty());
+        const QMap<QString, QString> saved = section_rig::records(saved_text);
+        const QString write_log = w->ui->textEdit_logs->toPlainText();
+        for (const list_key &k : keys) {
+            const QString name = k.key;
+            if (value.isEmpty()) {
+                if (sent.contains(name))
+                    wrong << name + QStringLiteral(" sent as \"%1\" where nothing is known").arg(sent.value(name));
+                if (!write_log.contains(QStringLiteral("at$%1 not sent: its list shows no item").arg(name)))
+                    wrong << name + QStringLiteral(" left out of the write without a log line");
+                if (k.in_files && saved.contains(name))
+                    wrong << name + QStringLiteral(" saved as \"%1\" where nothing is known").arg(saved.value(name));
+                continue;
+            }
+            const int notes = log.count(QStringLiteral("Value of at$%1 \"%2\"").arg(name, value));
+            if (notes != 1)
+                wrong << name + QStringLiteral(" refused with %1 log lines, not one").arg(notes);
+            const QString before = sent_before.value(name);
+            if (before.isNull() ? sent.contains(name) : sent.value(name) != before)
+                wrong << name + QStringLiteral(" sent as \"%1\", not \"%2\"").arg(sent.value(name), before);
+            if (k.in_files && saved.value(name) != saved_before.value(name))
+                wrong << name + QStringLiteral(" saved as \"%1\", not \"%2\"")
+                                    .arg(saved.value(name), saved_before.value(name));
+        }
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join('\n')));
+    }
+
     // The client and the access dialog over numbers no item of theirs has:
     // opened and closed with OK they keep them, the write sends them back
     // unchanged and the change mark stays off; an item chosen there goes
-    // out as its own number.
+    // out as its own number. With separate ports and with parallel ports,
+    // whose client page has no list of numbers to choose from.
+    void dialogs_keep_kept_numbers_data()
+    {
+        QTest::addColumn<bool>("parallel");
+        QTest::newRow("separate_ports") << false;
+        QTest::newRow("parallel_ports") << true;
+    }
     void dialogs_keep_kept_numbers()
     {
+        QFETCH(bool, parallel);
         section_rig rig;
         QVERIFY(rig.connect());
-        rig.sim->set_value("port_mode", "1");
+        rig.sim->set_value("port_mode", parallel ? "0" : "1");
         rig.sim->set_value("clnt_set1", "1,7,1,0");
         rig.sim->set_value("clnt_prtcl1", "12345678901");
         for (const char *key : {"clnt_set2", "clnt_set3", "clnt_set4", "clnt_set5"})
@@ -361,6 +521,7 @@ private slots:
         rig.sim->set_value("srv_intf1", "3");
         QVERIFY(rig.read());
         MainWindow &w = *rig.w;
+        QCOMPARE(w.ui->checkBox_parallel_mode->isChecked(), parallel);
         rig.take_snapshot();
         QVERIFY(!rig.marked());
 
@@ -387,18 +548,21 @@ private slots:
         QCOMPARE(sent.value("srv_ident"), QString("5"));
         QCOMPARE(sent.value("srv_intf1"), QString("3"));
 
-        // An item chosen in the dialog is what goes out.
-        modal_driver driver([](QWidget *shown) {
+        // An item chosen in the dialog is what goes out; the parallel page
+        // offers no interface to choose, and its number stays.
+        modal_driver driver([parallel](QWidget *shown) {
             auto *d = qobject_cast<client_settings *>(shown);
+            QCOMPARE(d->ui->stackedWidget_interfaces_client->currentIndex(), parallel ? 1 : 0);
             d->ui->comboBox_client_protocol->setCurrentIndex(2);
-            d->ui->comboBox_client_interface->setCurrentIndex(1);
+            (parallel ? d->ui->comboBox_client_interface_2 : d->ui->comboBox_client_interface)
+                ->setCurrentIndex(parallel ? 0 : 1);
             d->ui->pushButton_save->click();
         });
         w.ui->pushButton_settings_client_1->click();
         QCOMPARE(driver.seen, 1);
         QVERIFY(rig.marked());
         sent = rig.write();
-        QCOMPARE(sent.value("clnt_set1"), QString("1,1,1,0"));
+        QCOMPARE(sent.value("clnt_set1"), QString(parallel ? "1,7,1,0" : "1,1,1,0"));
         QCOMPARE(sent.value("clnt_prtcl1"), QString("2"));
     }
 
@@ -452,6 +616,41 @@ private slots:
         QVERIFY(rig.open());
         QCOMPARE(w.event_count, 2);
         QCOMPARE(w.kept_events, QStringList(expected.mid(2)));
+    }
+
+    // Rows the user adds over the slots of kept events win them, and the
+    // write's message says how many kept events that cost.
+    void rows_over_kept_events_are_said()
+    {
+        section_rig rig;
+        QVERIFY(rig.connect());
+        MainWindow &w = *rig.w;
+        const QStringList kept{"5,0,0,0,12,0", "7,1,0,0,1,0", "9,2,0,0,2,0"};
+        for (int n = 1; n <= 30; ++n) {
+            QString v = QStringLiteral("0,0,0,0,0,0");
+            if (n <= 26)
+                v = QStringLiteral("3,0,0,0,%1,%2").arg(n % 24).arg(n);
+            else if (n <= 29)
+                v = kept.at(n - 27);
+            rig.sim->set_value(QStringLiteral("rtc_event%1").arg(n).toLatin1(), v.toLatin1());
+        }
+        QVERIFY(rig.read());
+        QCOMPARE(w.event_count, 26);
+        QCOMPARE(w.kept_events, kept);
+        w.ui->comboBox_operator_sim1->setCurrentIndex(1);  // no operator question
+        w.add_event();
+        w.add_event();
+        QCOMPARE(rig.write_by_button(), QStringLiteral("Settings were successfully written\n"
+                                       "Timed events without a row\noverwritten by new rows: 1"));
+        // the rows take slots 1 to 28, the first two kept events follow
+        QCOMPARE(rig.sim->value("rtc_event29"), QByteArray("5,0,0,0,12,0"));
+        QCOMPARE(rig.sim->value("rtc_event30"), QByteArray("7,1,0,0,1,0"));
+        QCOMPARE(rig.sim->value("rtc_event28").left(2), QByteArray("1,"));
+
+        // Nothing overwritten: the message is the plain success.
+        w.delete_event(28);
+        w.delete_event(27);
+        QCOMPARE(rig.write_by_button(), QStringLiteral("Settings were successfully written"));
     }
 };
 

@@ -10,22 +10,11 @@
 #include "section_rig.h"
 
 #include <QPushButton>
+#include <QSet>
 
 #include <QtTest>
 
 namespace {
-
-// The clock shown is read again after every read, and may have moved on a
-// minute.
-QStringList without_clock(const QStringList &state)
-{
-    QStringList out;
-    for (const QString &line : state)
-        if (!line.startsWith(QLatin1String("dateTimeEdit_current_date "))
-            && !line.startsWith(QLatin1String("timeEdit_current_time_")))
-            out << line;
-    return out;
-}
 
 constexpr int slices = 8;
 
@@ -110,6 +99,80 @@ private slots:
                 const QStringList again = state_changes(filled, without_clock(form_state(w)));
                 QVERIFY2(again.isEmpty(), qPrintable(wrong.join('\n') + QStringLiteral("\nnot restored:\n  ")
                                                       + again.join(QStringLiteral("\n  "))));
+            }
+        }
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join('\n')));
+    }
+
+    // A connection whose mode came without a value never costs the modem
+    // its servers: one that is off is free for them, one that is on keeps
+    // its state. From a fresh window and over a form a read filled from the
+    // same modem, ERROR on each at$clnt_setN? in turn, with every server
+    // count and clients in several places: the write gives the modem its
+    // own server count back, and over the filled form every mode too.
+    void unanswered_mode_keeps_servers_data()
+    {
+        QTest::addColumn<bool>("filled");
+        QTest::addColumn<int>("servers");
+        for (bool filled : {false, true})
+            for (int servers = 0; servers <= 5; ++servers)
+                QTest::newRow(qPrintable(QStringLiteral("%1_%2").arg(QLatin1String(filled ? "filled" : "fresh")).arg(servers)))
+                    << filled << servers;
+    }
+
+    void unanswered_mode_keeps_servers()
+    {
+        QFETCH(bool, filled);
+        QFETCH(int, servers);
+        // The clients as bits of connections 1 to 5 (bit 0 connection 1):
+        // none, the first, the last, every other one, as many as the
+        // servers leave room for.
+        const int room = 5 - servers;
+        const auto clients_from = [room](std::initializer_list<int> order) {
+            int mask = 0, placed = 0;
+            for (int c : order)
+                if (placed < room) {
+                    mask |= 1 << c;
+                    ++placed;
+                }
+            return mask;
+        };
+        QSet<int> masks{0, clients_from({0, 1, 2, 3, 4}), clients_from({4, 3, 2, 1, 0}),
+                        clients_from({1, 3, 0, 2, 4})};
+        section_rig rig;
+        QStringList wrong;
+        for (int mask : masks) {
+            const auto modem_modes = [&] {
+                for (int c = 0; c < 5; ++c)
+                    rig.sim->set_value(QByteArray("clnt_set") + QByteArray::number(c + 1),
+                                       mask & (1 << c) ? "1,0,0,0" : "0,0,0,0");
+                rig.sim->set_value("srv_rccnt", QByteArray::number(servers));
+            };
+            if (filled)
+                QVERIFY(rig.connect());
+            for (int n = 1; n <= 5; ++n) {
+                modem_modes();
+                if (filled)
+                    QVERIFY(rig.read());
+                else
+                    QVERIFY(rig.connect());
+                const QString key = QStringLiteral("clnt_set%1").arg(n);
+                rig.sim->options().faults.insert(key.toLatin1(), kvl_fault::error);
+                const batch_result result = rig.w->read_settings_from_modem();
+                rig.sim->options().faults.clear();
+                const QString where = QStringLiteral("clients %1, at$%2? unanswered: ").arg(mask, 5, 2, QLatin1Char('0')).arg(key);
+                if (!result.failed_commands.contains(QStringLiteral("at$%1?").arg(key)))
+                    wrong << where + QStringLiteral("not named among the failed commands");
+                const QMap<QString, QString> sent = rig.write();
+                if (sent.value("srv_rccnt") != QString::number(servers))
+                    wrong << where + QStringLiteral("srv_rccnt sent as %1").arg(sent.value("srv_rccnt"));
+                if (!filled)
+                    continue;
+                for (int c = 1; c <= 5; ++c) {
+                    const QString mode = sent.value(QStringLiteral("clnt_set%1").arg(c)).left(1);
+                    if (mode != QLatin1String(mask & (1 << (c - 1)) ? "1" : "0"))
+                        wrong << where + QStringLiteral("clnt_set%1 sent as %2").arg(c).arg(mode);
+                }
             }
         }
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join('\n')));

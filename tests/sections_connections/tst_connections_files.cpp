@@ -106,32 +106,33 @@ private slots:
         QTest::addColumn<QString>("values"); // its dialog, as shown()
         QTest::addColumn<QString>("note");   // a log line that must appear
         // A missing mode or protocol record is nothing known: the dialog
-        // keeps no interface or protocol, and the key is not sent or saved.
+        // keeps no interface or protocol, and the key is not sent or saved;
+        // the connection, a server before, keeps its state.
         QTest::newRow("1,0,1,0") << QStringList{"at$clnt_set1=1,0,1,0"} << "c" << ":0 :0 res=1 if=0 prot=none enc=0" << "";
         QTest::newRow("1 alone") << QStringList{"at$clnt_set1=1"} << "c" << ":0 :0 res=0 if=0 prot=none enc=0" << "";
         QTest::newRow("0,1,1,1") << QStringList{"at$clnt_set1=0,1,1,1"} << "-" << ":0 :0 res=1 if=1 prot=none enc=1" << "";
-        QTest::newRow("no records") << QStringList{} << "-" << ":0 :0 res=0 if=none prot=none enc=0" << "";
+        QTest::newRow("no records") << QStringList{} << "s" << ":0 :0 res=0 if=none prot=none enc=0" << "";
         QTest::newRow("address without comma")
-            << QStringList{"at$clnt_ipp1=host.example", "at$clnt_prtcl1=2"} << "-"
+            << QStringList{"at$clnt_ipp1=host.example", "at$clnt_prtcl1=2"} << "s"
             << "host.example:0 :0 res=0 if=none prot=2 enc=0" << "";
-        QTest::newRow("address ending in comma") << QStringList{"at$clnt_rsv1=10.0.0.9,"} << "-"
+        QTest::newRow("address ending in comma") << QStringList{"at$clnt_rsv1=10.0.0.9,"} << "s"
                                                  << ":0 10.0.0.9:0 res=0 if=none prot=none enc=0" << "";
-        QTest::newRow("host cut at its comma") << QStringList{"at$clnt_ipp1=a,b,80"} << "-"
+        QTest::newRow("host cut at its comma") << QStringList{"at$clnt_ipp1=a,b,80"} << "s"
                                                << "a:0 :0 res=0 if=none prot=none enc=0" << "";
-        QTest::newRow("port above range") << QStringList{"at$clnt_ipp1=h,70000"} << "-"
+        QTest::newRow("port above range") << QStringList{"at$clnt_ipp1=h,70000"} << "s"
                                           << "h:65535 :0 res=0 if=none prot=none enc=0"
                                           << "Value of at$clnt_ipp1 \"h,70000\" has a port out of range, set to 65535";
-        QTest::newRow("host with a blank") << QStringList{"at$clnt_ipp1=bad host,80"} << "-"
+        QTest::newRow("host with a blank") << QStringList{"at$clnt_ipp1=bad host,80"} << "s"
                                            << "keep.example:1234 :0 res=0 if=none prot=none enc=0"
                                            << "Value of at$clnt_ipp1 \"bad host,80\" holds a host";
         // A longer host would make a record no settings file can hold.
         QTest::newRow("host longer than its field")
-            << QStringList{"at$clnt_ipp1=" + QString(300, 'h') + ",80"} << "-"
+            << QStringList{"at$clnt_ipp1=" + QString(300, 'h') + ",80"} << "s"
             << QString(255, 'h') + ":80 :0 res=0 if=none prot=none enc=0" << "is longer than 255 characters, cut";
-        QTest::newRow("protocol no number") << QStringList{"at$clnt_prtcl1=x"} << "-"
+        QTest::newRow("protocol no number") << QStringList{"at$clnt_prtcl1=x"} << "s"
                                             << ":0 :0 res=0 if=none prot=0 enc=0"
                                             << "Value of at$clnt_prtcl1 \"x\" is not a number, not applied";
-        QTest::newRow("protocol off the list") << QStringList{"at$clnt_prtcl1=9"} << "-"
+        QTest::newRow("protocol off the list") << QStringList{"at$clnt_prtcl1=9"} << "s"
                                                << ":0 :0 res=0 if=none prot=9 enc=0" << "is not in the list, kept as it is";
     }
     void client_appliers_odd_values()
@@ -171,16 +172,22 @@ private slots:
         QTest::newRow("three servers, three clients")
             << QStringList{"at$clnt_set1" + client, "at$clnt_set2" + client, "at$clnt_set5" + client,
                            "at$srv_rccnt=3"}
-            << "cc--c" << true;
+            << "cc-sc" << true;
         QTest::newRow("two servers, three clients")
             << QStringList{"at$clnt_set1" + client, "at$clnt_set2" + client, "at$clnt_set5" + client,
                            "at$srv_rccnt=2"}
             << "ccssc" << false;
         QTest::newRow("five servers") << QStringList{"at$srv_rccnt=5"} << "sssss" << false;
-        QTest::newRow("none") << QStringList{"at$srv_rccnt=0"} << "-----" << false;
-        QTest::newRow("no number") << QStringList{"at$srv_rccnt=x"} << "-----" << false;
-        QTest::newRow("no record") << QStringList{} << "-----" << false;
-        QTest::newRow("six") << QStringList{"at$srv_rccnt=6"} << "-----" << true;
+        // Connection 4 serves, and no mode record says otherwise: it counts,
+        // so a count below one or above the free connections changes none.
+        QTest::newRow("none") << QStringList{"at$srv_rccnt=0"} << "---s-" << true;
+        QTest::newRow("no number") << QStringList{"at$srv_rccnt=x"} << "---s-" << true;
+        QTest::newRow("no record") << QStringList{} << "---s-" << true;
+        QTest::newRow("six") << QStringList{"at$srv_rccnt=6"} << "---s-" << true;
+        QTest::newRow("none, every mode off")
+            << QStringList{"at$clnt_set1=0,0,0,0", "at$clnt_set2=0,0,0,0", "at$clnt_set3=0,0,0,0",
+                           "at$clnt_set4=0,0,0,0", "at$clnt_set5=0,0,0,0", "at$srv_rccnt=0"}
+            << "-----" << false;
     }
     void server_applier_places_the_servers()
     {

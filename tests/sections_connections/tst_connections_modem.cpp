@@ -135,6 +135,53 @@ private slots:
             QVERIFY2(!line.contains("s3cret"), qPrintable(line));
     }
 
+    // The count rule clears the lines' password checks of a modem without
+    // server connections; a read and a write with nothing changed between
+    // them leave the modem's passwords as they are. A line the user changes
+    // is written, and then not again until it changes.
+    void plain_round_trip_keeps_line_passwords()
+    {
+        section_rig rig;
+        QVERIFY(rig.connect());
+        rig.sim->set_value("srv_ident", "2");
+        rig.sim->set_value("srv_rccnt", "0");
+        for (int n = 1; n <= 5; ++n)
+            rig.sim->set_value(QByteArray("srv_rcpwd") + QByteArray::number(n), QByteArray("pw") + QByteArray::number(n));
+        QVERIFY(rig.read());
+        access_settings &a = access_dialog(*rig.w);
+        QVERIFY(!a.password_enabled[0]);
+        QMap<QString, QString> sent = rig.write();
+        for (int n = 1; n <= 5; ++n) {
+            QVERIFY2(!sent.contains(QStringLiteral("srv_rcpwd%1").arg(n)), qPrintable(QString::number(n)));
+            QCOMPARE(rig.sim->value(QByteArray("srv_rcpwd") + QByteArray::number(n)),
+                     QByteArray("pw") + QByteArray::number(n));
+        }
+
+        // A server connection, line 1's password changed and its check on,
+        // line 2's check on with the password the modem has.
+        set_connection(*rig.w, 1, m::server);
+        set_connection(*rig.w, 2, m::server);
+        a.password[0] = QStringLiteral("new-1");
+        a.password_enabled[0] = true;
+        a.password_enabled[1] = true;
+        a.restore_values();
+        QVERIFY(a.is_identifier_enabled(true, 1));
+        sent = rig.write();
+        QCOMPARE(sent.value("srv_rcpwd1"), QString("new-1"));
+        QCOMPARE(sent.value("srv_rcpwd2"), QString("pw2"));
+        for (int n = 3; n <= 5; ++n)
+            QVERIFY(!sent.contains(QStringLiteral("srv_rcpwd%1").arg(n)));
+        QVERIFY(!rig.write().contains("srv_rcpwd1"));
+
+        // A check switched off clears the line's password on the modem.
+        a.password_enabled[0] = false;
+        a.restore_values();
+        sent = rig.write();
+        QVERIFY(sent.contains("srv_rcpwd1"));
+        QVERIFY(sent.value("srv_rcpwd1").isEmpty());
+        QVERIFY(!sent.contains("srv_rcpwd2"));
+    }
+
     void identification_decides_the_line_keys_data()
     {
         QTest::addColumn<int>("identifier");

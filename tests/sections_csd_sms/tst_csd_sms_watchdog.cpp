@@ -111,6 +111,80 @@ private slots:
         QCOMPARE(section_rig::records(rig.save()).value("csd_set"), value);
     }
 
+    // CSD on with "any caller" on is 15 whatever the group list shows, also
+    // after an empty value left the list knowing nothing; a group chosen
+    // afterwards is its own number. From a fresh window (CSD on, any
+    // caller on: the empty value leaves them, and 15 is what they show),
+    // over a read of group 3 and over a read of CSD off, the empty value
+    // from the modem and from a file without the record, then what follows
+    // from the modem, a file or by hand.
+    void csd_set_after_an_empty_value_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<bool>("empty_from_modem");
+        for (const char *start : {"fresh", "group 3", "CSD off"})
+            for (bool modem : {true, false})
+                QTest::newRow(qPrintable(QStringLiteral("%1, empty from %2")
+                                             .arg(QLatin1String(start), QLatin1String(modem ? "the modem" : "a file"))))
+                    << QString(QLatin1String(start)) << modem;
+    }
+    void csd_set_after_an_empty_value()
+    {
+        QFETCH(QString, start);
+        QFETCH(bool, empty_from_modem);
+        // what follows the empty value, and what then goes out
+        const QList<QPair<QString, QString>> follow_ups{{"read 15", "15"}, {"open 15", "15"}, {"any by hand", "15"},
+                                                       {"read 7", "7"},   {"open 7", "7"},   {"group by hand", "9"}};
+        for (const auto &follow_up : follow_ups) {
+            const QString &then = follow_up.first;
+            const QString &value = follow_up.second;
+            const QByteArray where = then.toLatin1();
+            section_rig rig;
+            QVERIFY(rig.connect());
+            auto *ui = rig.w->ui;
+            if (start != QLatin1String("fresh")) {
+                rig.sim->set_value("csd_set", start == QLatin1String("group 3") ? "3" : "0");
+                QVERIFY(rig.read());
+                // "0" leaves any caller as it was (on)
+                QCOMPARE(ui->checkBox_csd_enable->isChecked(), start == QLatin1String("group 3"));
+                QCOMPARE(ui->checkBox_phone_number_any->isChecked(), start != QLatin1String("group 3"));
+            } else {
+                QVERIFY(ui->checkBox_csd_enable->isChecked());
+                QVERIFY(ui->checkBox_phone_number_any->isChecked());
+            }
+            if (empty_from_modem) {
+                rig.sim->set_value("csd_set", "");
+                QVERIFY(rig.read());
+            } else {
+                QVERIFY(rig.write_file(section_rig::framed_file({"at$csd_ptcl=2"})));
+                QVERIFY(rig.open());
+            }
+            QCOMPARE(ui->comboBox_phone_number_csd->currentIndex(), -1);
+            // Nothing known goes out as nothing, but for the whole value
+            // the two switches show.
+            QCOMPARE(rig.write().value("csd_set"), start == QLatin1String("fresh") ? QString("15") : QString());
+
+            if (then.startsWith(QLatin1String("read"))) {
+                rig.sim->set_value("csd_set", then.mid(5).toLatin1());
+                QVERIFY(rig.read());
+            } else if (then.startsWith(QLatin1String("open"))) {
+                QVERIFY(rig.write_file(section_rig::framed_file({"at$csd_set=" + then.mid(5)})));
+                QVERIFY(rig.open());
+            } else if (then.startsWith(QLatin1String("any"))) {
+                set_on(ui->checkBox_csd_enable, true);
+                set_on(ui->checkBox_phone_number_any, true);
+            } else {
+                set_on(ui->checkBox_csd_enable, true);
+                set_on(ui->checkBox_phone_number_any, false);
+                ui->comboBox_phone_number_csd->setCurrentIndex(8);
+            }
+            QVERIFY2(ui->checkBox_csd_enable->isChecked(), where);
+            QVERIFY2(ui->checkBox_phone_number_any->isChecked() == (value == "15"), where);
+            QVERIFY2(rig.write().value("csd_set") == value, where);
+            QVERIFY2(section_rig::records(rig.save()).value("csd_set") == value, where);
+        }
+    }
+
     void counter_reset_only_at_exactly_zero_data()
     {
         QTest::addColumn<QString>("counter");

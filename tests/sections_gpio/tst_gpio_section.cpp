@@ -308,9 +308,10 @@ private slots:
         QTest::newRow("set 1") << "at$gpio_set2=1" << false << "1,0";
         // no value: no item and nothing kept, so nothing goes out for it
         QTest::newRow("set empty") << "at$gpio_set2=" << false << "-1,-1";
-        // not a digit: that list keeps what it showed
-        QTest::newRow("set x,1") << "at$gpio_set2=x,1" << false << "0,1";
-        QTest::newRow("set 1,x") << "at$gpio_set2=1,x" << false << "1,0";
+        // a field that is not a number: no value of the key, both lists
+        // keep what they showed
+        QTest::newRow("set x,1") << "at$gpio_set2=x,1" << false << "0,0";
+        QTest::newRow("set 1,x") << "at$gpio_set2=1,x" << false << "0,0";
         QTest::newRow("set 7,0") << "at$gpio_set2=7,0" << false << "-1,0";
         // at$gpio_smsN: switch, group, front
         QTest::newRow("sms 0,2 while on") << "at$gpio_sms1=0,2" << true << "0,4,2";
@@ -318,8 +319,9 @@ private slots:
         QTest::newRow("sms 14,0 while on") << "at$gpio_sms1=14,0" << true << "1,13,0";
         // no value: the switch stays, the lists show nothing and nothing goes out
         QTest::newRow("sms empty") << "at$gpio_sms2=" << false << "0,-1,-1";
-        // a group that is not a number leaves the switch and the group
-        QTest::newRow("sms 1 2,1") << "at$gpio_sms2=1 2,1" << false << "0,4,1";
+        // a group that is not a number: the switch, the group and the front
+        // stay as they were
+        QTest::newRow("sms 1 2,1") << "at$gpio_sms2=1 2,1" << false << "0,4,0";
         QTest::newRow("sms 3 alone") << "at$gpio_sms2=3" << false << "1,2,0";
         QTest::newRow("sms 15,1") << "at$gpio_sms2=15,1" << false << "1,-1,1";
         QTest::newRow("sms 0") << "at$gpio_sms2=0" << true << "0,4,0";

@@ -198,16 +198,16 @@ private slots:
         QTest::newRow("sms 0 alone") << QStringList{"at$err_sms=0"} << "0,5,0|0,0,0,0|0,12,34";
         QTest::newRow("sms group 15") << QStringList{"at$err_sms=15,5"} << "1,-1,5|0,0,0,0|0,12,34";
         QTest::newRow("sms interval 300") << QStringList{"at$err_sms=2,300"} << "1,1,255|0,0,0,0|0,12,34";
-        QTest::newRow("id 1,1,0,1") << QStringList{"at$id_set=1,1,0,1"} << "0,-1,0|1,1,0,1|0,12,34";
-        QTest::newRow("id 1,0,1, (no send order)") << QStringList{"at$id_set=1,0,1,"} << "0,-1,0|1,0,1,0|0,12,34";
-        QTest::newRow("id 1") << QStringList{"at$id_set=1"} << "0,-1,0|1,0,0,0|0,12,34";
-        QTest::newRow("id 2,1,1,1") << QStringList{"at$id_set=2,1,1,1"} << "0,-1,0|0,1,1,1|0,12,34";
-        QTest::newRow("intv 600") << QStringList{"at$id_intv=600"} << "0,-1,0|0,0,0,0|1,10,0";
-        QTest::newRow("intv 75") << QStringList{"at$id_intv=75"} << "0,-1,0|0,0,0,0|1,1,15";
-        QTest::newRow("intv 0 keeps the period") << QStringList{"at$id_intv=0"} << "0,-1,0|0,0,0,0|0,12,34";
-        QTest::newRow("intv 3600") << QStringList{"at$id_intv=3600"} << "0,-1,0|0,0,0,0|1,59,0";
-        QTest::newRow("intv 7199") << QStringList{"at$id_intv=7199"} << "0,-1,0|0,0,0,0|1,59,59";
-        QTest::newRow("intv not a number") << QStringList{"at$id_intv=ten"} << "0,-1,0|0,0,0,0|0,12,34";
+        QTest::newRow("id 1,1,0,1") << QStringList{"at$id_set=1,1,0,1"} << "0,-1,7|1,1,0,1|0,12,34";
+        QTest::newRow("id 1,0,1, (no send order)") << QStringList{"at$id_set=1,0,1,"} << "0,-1,7|1,0,1,0|0,12,34";
+        QTest::newRow("id 1") << QStringList{"at$id_set=1"} << "0,-1,7|1,0,0,0|0,12,34";
+        QTest::newRow("id 2,1,1,1") << QStringList{"at$id_set=2,1,1,1"} << "0,-1,7|0,1,1,1|0,12,34";
+        QTest::newRow("intv 600") << QStringList{"at$id_intv=600"} << "0,-1,7|0,0,0,0|1,10,0";
+        QTest::newRow("intv 75") << QStringList{"at$id_intv=75"} << "0,-1,7|0,0,0,0|1,1,15";
+        QTest::newRow("intv 0 keeps the period") << QStringList{"at$id_intv=0"} << "0,-1,7|0,0,0,0|0,12,34";
+        QTest::newRow("intv 3600") << QStringList{"at$id_intv=3600"} << "0,-1,7|0,0,0,0|1,59,0";
+        QTest::newRow("intv 7199") << QStringList{"at$id_intv=7199"} << "0,-1,7|0,0,0,0|1,59,59";
+        QTest::newRow("intv not a number") << QStringList{"at$id_intv=ten"} << "0,-1,7|0,0,0,0|0,12,34";
     }
     void appliers_odd_values()
     {
@@ -227,8 +227,8 @@ private slots:
         ui->radioButton_id_server_custom_string->click();
         ui->radioButton_wait_server_msg_first_id->click();
         // A file that lacks a record applies an empty value: an empty
-        // at$err_sms leaves the SMS switch, shows no group and sets the
-        // interval to 0.
+        // at$err_sms leaves the SMS switch and the interval, and shows no
+        // group.
         QVERIFY(rig.write_file(section_rig::framed_file(commands)));
         QVERIFY(rig.open());
 

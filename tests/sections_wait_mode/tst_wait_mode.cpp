@@ -362,8 +362,10 @@ private slots:
         // GPIO lists of connection 2
         QTest::newRow("gpio 2,1,0,0,0,0") << "wait_gpio_cnt2" << "2,1,0,0,0,0" << "2,1,0,0,0,0" << false;
         QTest::newRow("gpio three characters") << "wait_gpio_cnt2" << "2,1" << "2,1,0,0,0,0" << false;
-        // 3 is kept (no item), "x" is not applied (the list keeps its item)
-        QTest::newRow("gpio digit above 2") << "wait_gpio_cnt2" << "1,3,2,x,1" << "1,-1,2,1,1,0" << true;
+        // 3 is kept (no item); a value with a field that is no number is no
+        // value: every list keeps its item
+        QTest::newRow("gpio digit above 2") << "wait_gpio_cnt2" << "1,3,2,0,1" << "1,-1,2,0,1,0" << true;
+        QTest::newRow("gpio a letter") << "wait_gpio_cnt2" << "1,3,2,x,1" << "1,1,1,1,1,1" << true;
         QTest::newRow("gpio missing") << "wait_gpio_cnt2" << QString() << "-1,-1,-1,-1,-1,-1" << false;
         // the codeword
         QTest::newRow("word") << "wait_word" << "open sesame" << "open sesame" << false;

@@ -241,6 +241,57 @@ private slots:
         QCOMPARE(received(*sim).filter("kvl_name").size(), 2);
     }
 
+    // A login answer that comes after its window (here 400 ms), with the
+    // right password and with a wrong one: no password question, no word
+    // of a wrong password, but the live log says once for each plug that
+    // the modem did not answer the login in time, however often it is
+    // probed again.
+    void late_login_is_said_once_a_plug_data()
+    {
+        QTest::addColumn<QByteArray>("password");  // the modem's
+        QTest::newRow("right password") << QByteArray("8163");
+        QTest::newRow("wrong password") << QByteArray("4321");
+    }
+    void late_login_is_said_once_a_plug()
+    {
+        QFETCH(QByteArray, password);
+        window_folder folder;
+        sim_modems modems;
+        kvl_sim_options o = sim_modems::options();
+        o.password = password;
+        o.command_delays_ms.insert("kvl_pwd", 400);
+        kvl_sim *sim = modems.add(o);
+        QVERIFY(sim);
+        auto w = quiet_window();
+        int dialogs = 0;
+        modal_driver driver([&](QWidget *d) {
+            ++dialogs;
+            w->connected = false;
+            if (auto *pw = qobject_cast<service_mode_access *>(d))
+                pw->ui->toolButton_ok->click();
+            else if (auto *msg = qobject_cast<warning_class *>(d))
+                msg->ui->pushButton_ok->click();
+        });
+        const auto said = [&] {
+            return w->ui->textEdit_logs->toPlainText().count("did not answer the login within 300 ms");
+        };
+        for (int i = 0; i < 3; ++i)
+            tick(*w);
+        QCOMPARE(dialogs, 0);
+        QVERIFY(!w->connected);
+        QCOMPARE(said(), 1);
+        QCOMPARE(received(*sim).filter("kvl_pwd").size(), 3);
+
+        // Unplugged and plugged in again: a new plug, said again once.
+        sim->unplug();
+        tick(*w);
+        QVERIFY(sim->plug());
+        for (int i = 0; i < 3; ++i)
+            tick(*w);
+        QCOMPARE(dialogs, 0);
+        QCOMPARE(said(), 2);
+    }
+
     void configured_default_password()
     {
         window_folder folder;

@@ -183,6 +183,18 @@ inline void change_everything(MainWindow &w)
     }
 }
 
+// The state without the clock shown, which every read sets again and which
+// may have moved on a minute.
+inline QStringList without_clock(const QStringList &state)
+{
+    QStringList out;
+    for (const QString &line : state)
+        if (!line.startsWith(QLatin1String("dateTimeEdit_current_date "))
+            && !line.startsWith(QLatin1String("timeEdit_current_time_")))
+            out << line;
+    return out;
+}
+
 // The lines of `after` that differ from `before`, as "before  ->  after".
 inline QStringList state_changes(const QStringList &before, const QStringList &after)
 {

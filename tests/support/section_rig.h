@@ -16,6 +16,8 @@
 #include "ui_mainwindow.h"
 #include "settings_prompts.h"
 #include "shell_services.h"
+#include "ui_warning_class.h"
+#include "warning_class.h"
 
 #include <QFile>
 #include <QMap>
@@ -91,6 +93,20 @@ struct section_rig
         return out;
     }
     QMap<QString, QString> write() { return as_map(write_sequence()); }
+    // The write as its button runs it: the message it shows.
+    QString write_by_button()
+    {
+        QString shown;
+        modal_driver driver([&](QWidget *d) {
+            if (auto *msg = qobject_cast<warning_class *>(d)) {
+                shown = msg->ui->label_info_text->text();
+                msg->ui->pushButton_ok->click();
+            }
+        });
+        w->on_pushButton_write_settings_clicked();
+        w->search_device_timer->stop();
+        return shown;
+    }
     // The last value of each key of a sequence.
     static QMap<QString, QString> as_map(const QList<QPair<QString, QString>> &sequence)
     {
