@@ -166,8 +166,9 @@ void MainWindow::write_rtc_events()
     for (int n = 1; n <= event_total; ++n)
         send_set_command(event_key(n), slot_value(*this, n));
     log_unplaced_events(*this, "not sent");
-    // The rows won those slots: the write's report says how many went.
-    kept_events_overwritten = unplaced_events(*this);
+    // The rows won those slots: the write's report says how many went,
+    // unless the modem stopped taking the events.
+    kept_events_overwritten = modem_gone_silent ? 0 : unplaced_events(*this);
 }
 
 QString MainWindow::form_rtc_events_commands()

@@ -144,8 +144,10 @@ void place_server_connections(MainWindow &w, int count, const QString &value)
 
 // The access settings as the modem reports them. A key without an answer
 // leaves its member; without the count the lines' checks stay as they were.
-void apply_access_settings(MainWindow &w, const QString &count)
+// Gives the lines whose password and check both came from the modem.
+std::array<bool, 5> apply_access_settings(MainWindow &w, const QString &count)
 {
+    std::array<bool, 5> password_read{};
     access_settings &a = *w.access_settings_dialog;
     const bool count_known = !count.isNull();
     const int servers = settings_values::number(count);
@@ -180,7 +182,9 @@ void apply_access_settings(MainWindow &w, const QString &count)
         a.password[line - 1] = v;
         if (count_known)
             a.password_enabled[line - 1] = connection_values::password_check_on(v, servers);
+        password_read[size_t(line - 1)] = count_known;
     }
+    return password_read;
 }
 
 // What a write gives line N's password: the password while its check is
@@ -246,11 +250,14 @@ void MainWindow::apply_server_settings()
     apply_plain_keys(*this, server_keys());
     // A file carries no access settings: applying one must not switch off
     // the identification the modem has.
+    std::array<bool, 5> password_read{};
     if (parse_modem_reply)
-        apply_access_settings(*this, count);
+        password_read = apply_access_settings(*this, count);
     access_settings_dialog->restore_values();
-    if (parse_modem_reply)
-        for (int line = 1; line <= 5; ++line)
+    // What the modem has, as a write would give it: a line left as it is
+    // since is not written. A line without an answer keeps an edit to go.
+    for (int line = 1; line <= 5; ++line)
+        if (password_read[size_t(line - 1)])
             line_passwords_known[size_t(line - 1)] = line_password_value(*access_settings_dialog, line);
     update_access_button();
     update_enabled_connections();

@@ -180,6 +180,19 @@ private slots:
         QVERIFY(sent.contains("srv_rcpwd1"));
         QVERIFY(sent.value("srv_rcpwd1").isEmpty());
         QVERIFY(!sent.contains("srv_rcpwd2"));
+
+        // An edit the next read cannot answer for stays an edit to write.
+        a.password[2] = QStringLiteral("new-3");
+        a.password_enabled[2] = true;
+        a.restore_values();
+        rig.sim->options().faults.insert("srv_rcpwd3", kvl_fault::error);
+        QVERIFY(!rig.read());
+        rig.sim->options().faults.clear();
+        QCOMPARE(a.password[2], QString("new-3"));
+        sent = rig.write();
+        QCOMPARE(sent.value("srv_rcpwd3"), QString("new-3"));
+        for (int n : {1, 2, 4, 5})
+            QVERIFY(!sent.contains(QStringLiteral("srv_rcpwd%1").arg(n)));
     }
 
     void identification_decides_the_line_keys_data()
