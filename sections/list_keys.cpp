@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QVariant>
+#include <algorithm>
 
 namespace {
 
@@ -272,21 +273,19 @@ void apply_list_key(MainWindow &w, const list_key &k)
 void apply_list_key_value(MainWindow &w, const list_key &k, const QString &value)
 {
     const int count = int(k.fields.size());
-    // A value that is not of the key's shape says nothing of any of its
-    // fields: the key keeps all it has, and so does what follows from it.
-    const auto refuse = [&](const QString &why) { log_value_note(w, k.key, shown_field(value), why); };
-    if (too_many_fields(value, count)) {
-        refuse(count == 1 ? QStringLiteral("is not a number, not applied")
-                          : QStringLiteral("has more than %1 fields, not applied").arg(count));
+    // A value that is not of the key's shape (a field no number, or more
+    // fields than the key takes, which reads every field odd) says nothing
+    // of any of its fields: the key keeps all it has, and so does what
+    // follows from it.
+    const QVector<field_reading> fields = read_fields(value, count);
+    if (std::any_of(fields.begin(), fields.end(),
+                    [](const field_reading &r) { return r.state == field_reading::kind::odd; })) {
+        log_value_note(w, k.key, shown_field(value),
+                       count == 1                         ? QStringLiteral("is not a number, not applied")
+                           : too_many_fields(value, count) ? QStringLiteral("has more than %1 fields, not applied").arg(count)
+                                                           : QStringLiteral("is not a value of this key, not applied"));
         return;
     }
-    const QVector<field_reading> fields = read_fields(value, count);
-    for (const field_reading &r : fields)
-        if (r.state == field_reading::kind::odd) {
-            refuse(count == 1 ? QStringLiteral("is not a number, not applied")
-                              : QStringLiteral("is not a value of this key, not applied"));
-            return;
-        }
     for (int i = 0; i < count; ++i) {
         const value_field &f = k.fields[size_t(i)];
         const field_reading &r = fields.at(i);
@@ -299,7 +298,7 @@ void apply_list_key_value(MainWindow &w, const list_key &k, const QString &value
             continue;
         }
         switch (r.state) {
-        case field_reading::kind::odd:
+        case field_reading::kind::odd:  // refused above
             break;
         case field_reading::kind::empty:
             f.list.put(w, list_choice());
