@@ -7,7 +7,6 @@
 #include "connection_values.h"
 #include "plain_keys.h"
 #include "settings_sections.h"
-#include "settings_values.h"
 #include "ui_mainwindow.h"
 
 #include <QLineEdit>
@@ -36,16 +35,53 @@ client_settings &dialog(MainWindow &w, int client)
     return *w.client_settings_dialogs[client - 1];
 }
 
-QString address_value(MainWindow &w, bool reserve, int client)
+QString &host_of(MainWindow &w, bool reserve, int client)
 {
-    const client_settings &d = dialog(w, client);
-    return reserve ? connection_values::address_value(d.reserve_host, d.reserve_port)
-                   : connection_values::address_value(d.main_host, d.main_port);
+    client_settings &d = dialog(w, client);
+    return reserve ? d.reserve_host : d.main_host;
+}
+
+int &port_of(MainWindow &w, bool reserve, int client)
+{
+    client_settings &d = dialog(w, client);
+    return reserve ? d.reserve_port : d.main_port;
+}
+
+// at$clnt_ippN and at$clnt_rsvN: "host,port". An empty or short value
+// gives an empty host and port 0; a host the modem cannot take refuses
+// the value.
+list_key address_key_of(bool reserve, int client)
+{
+    const QString key = address_key(reserve, client);
+    list_key k{key,
+               {text_field([reserve, client](MainWindow &w, bool) { return host_of(w, reserve, client); },
+                           [reserve, client, key](MainWindow &w, const QString &f) {
+                               QString host = f.isNull() ? QString(QLatin1String("")) : f;
+                               if (host.size() > connection_values::max_host_length) {
+                                   log_value_note(w, key, host,
+                                                  QStringLiteral("is longer than %1 characters, cut")
+                                                      .arg(connection_values::max_host_length));
+                                   host.truncate(connection_values::max_host_length);
+                               }
+                               host_of(w, reserve, client) = host;
+                           },
+                           QStringLiteral("host.example"), connection_values::host_acceptable,
+                           QStringLiteral("holds a host the modem cannot take, not applied")),
+                other_field([reserve, client](MainWindow &w, bool) { return QString::number(port_of(w, reserve, client)); },
+                            [reserve, client, key](MainWindow &w, const QString &f) {
+                                const connection_values::port_reading p = connection_values::read_port(f);
+                                if (p.out_of_range)
+                                    log_value_note(w, key, f, QStringLiteral("is out of range, set to %1").arg(p.port));
+                                port_of(w, reserve, client) = p.port;
+                            },
+                            QStringLiteral("8080"))}};
+    k.empty_fields_apply = true;
+    return k;
 }
 
 bool flag_field(const QString &field)
 {
-    return field.trimmed() == QLatin1String("1");
+    return flag_field_on(field, false);
 }
 
 // The first field of at$clnt_setN: the connection on in client mode. "0"
@@ -104,6 +140,8 @@ std::vector<list_key> client_list_keys()
 {
     std::vector<list_key> out;
     for (int client = 1; client <= 5; ++client) {
+        out.push_back(address_key_of(false, client));
+        out.push_back(address_key_of(true, client));
         out.push_back(mode_key_of(client));
         out.push_back(protocol_key_of(client));
     }
@@ -181,8 +219,7 @@ void MainWindow::write_clients_settings()
 
 void MainWindow::write_client_address(const QString &kind, int client)
 {
-    const bool reserve = kind == QLatin1String("reserve");
-    send_set_command(address_key(reserve, client), address_value(*this, reserve, client));
+    send_list_key(*this, address_key_of(kind == QLatin1String("reserve"), client));
 }
 
 void MainWindow::write_client_mode(int client)
@@ -199,8 +236,8 @@ QString MainWindow::form_clients_commands()
 {
     QString out;
     for (int client = 1; client <= 5; ++client) {
-        out += key_record(*this, address_key(false, client), address_value(*this, false, client));
-        out += key_record(*this, address_key(true, client), address_value(*this, true, client));
+        out += list_key_record(*this, address_key_of(false, client));
+        out += list_key_record(*this, address_key_of(true, client));
         out += list_key_record(*this, mode_key_of(client));
         out += list_key_record(*this, protocol_key_of(client));
     }
@@ -224,26 +261,7 @@ void MainWindow::apply_client_settings()
 
 void MainWindow::apply_client_address(int client, bool reserve)
 {
-    const QString key = address_key(reserve, client);
-    const QString value = key_value(*this, key);
-    if (value.isNull())
-        return;
-    const connection_values::address a = connection_values::parse_address(value);
-    if (!connection_values::host_acceptable(a.host)) {
-        log_value_note(*this, key, value, QStringLiteral("holds a host the modem cannot take, not applied"));
-        return;
-    }
-    if (a.port_out_of_range)
-        log_value_note(*this, key, value, QStringLiteral("has a port out of range, set to %1").arg(a.port));
-    QString host = a.host;
-    if (host.size() > connection_values::max_host_length) {
-        log_value_note(*this, key, value,
-                       QStringLiteral("is longer than %1 characters, cut").arg(connection_values::max_host_length));
-        host.truncate(connection_values::max_host_length);
-    }
-    client_settings &d = dialog(*this, client);
-    (reserve ? d.reserve_host : d.main_host) = host;
-    (reserve ? d.reserve_port : d.main_port) = a.port;
+    apply_list_key(*this, address_key_of(reserve, client));
 }
 
 void MainWindow::apply_client_mode(int client)

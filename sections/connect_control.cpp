@@ -41,6 +41,22 @@ std::array<ping_host, 2> ping_hosts(MainWindow &w)
 // The modem takes the host followed by ",0"; files hold the host alone.
 constexpr int host_command_suffix = 2;
 
+// at$ping_ippN: the host, and the modem's ",0" after it, which is not read.
+list_key host_key(int n)
+{
+    list_key k{QStringLiteral("ping_ipp%1").arg(n),
+               {text_field([n](MainWindow &w, bool) { return ping_hosts(w)[size_t(n - 1)].host->text(); },
+                           [n](MainWindow &w, const QString &f) {
+                               const ping_host h = ping_hosts(w)[size_t(n - 1)];
+                               set_raw_text(w, h.host, f.isNull() ? QString(QLatin1String("")) : f, h.host_key);
+                           },
+                           QStringLiteral("8.8.8.8")),
+                fixed_field(QStringLiteral("0"))}};
+    k.fields.back().modem_only = true;
+    k.empty_fields_apply = true;
+    return k;
+}
+
 // at$err_sms, G,I: G 0 when no SMS is sent, else the phone group 1 to 14
 // (the list's item i is i + 1); I minutes.
 list_key err_sms_key()
@@ -59,7 +75,7 @@ list_key err_sms_key()
 
 std::vector<list_key> connect_control_list_keys()
 {
-    return {err_sms_key()};
+    return {host_key(1), host_key(2), err_sms_key()};
 }
 
 const bool list_keys_registered = register_list_keys(connect_control_list_keys);
@@ -111,8 +127,8 @@ void MainWindow::write_connection_control_settings()
     const auto hosts = ping_hosts(*this);
     for (const ping_host &h : hosts)
         send_set_command(h.set_key, flag_text(h.monitored->isChecked()));
-    for (const ping_host &h : hosts)
-        send_set_command(h.host_key, h.host->text() + QStringLiteral(",0"));
+    for (int n = 1; n <= 2; ++n)
+        send_list_key(*this, host_key(n));
     send_list_key(*this, err_sms_key());
     // The reverse of the query order.
     send_plain(*this, plain_row(interval_keys(), QStringLiteral("err_atp")));
@@ -125,8 +141,8 @@ QString MainWindow::form_connection_control_commands()
     QString out;
     for (const ping_host &h : hosts)
         out += key_record(*this, h.set_key, flag_text(h.monitored->isChecked()));
-    for (const ping_host &h : hosts)
-        out += key_record(*this, h.host_key, h.host->text());
+    for (int n = 1; n <= 2; ++n)
+        out += list_key_record(*this, host_key(n));
     return out + plain_records(*this, interval_keys()) + list_key_record(*this, err_sms_key());
 }
 
@@ -138,12 +154,8 @@ void MainWindow::apply_connect_control_settings()
         if (!v.isNull())
             emit_switch(h.monitored, v == QLatin1String("1"));
     }
-    for (const ping_host &h : hosts) {
-        // The modem answers "host,0"; a file holds the host alone.
-        const QString v = key_value(*this, h.host_key);
-        if (!v.isNull())
-            set_raw_text(*this, h.host, before_comma(v), h.host_key);
-    }
+    for (int n = 1; n <= 2; ++n)
+        apply_list_key(*this, host_key(n));
     apply_plain_keys(*this, interval_keys());
     apply_list_key(*this, err_sms_key());
 }

@@ -1,7 +1,5 @@
 #include "connection_values.h"
 
-#include "settings_values.h"
-
 namespace connection_values {
 
 bool host_acceptable(const QString &host)
@@ -19,24 +17,16 @@ QValidator::State host_validator::validate(QString &input, int &) const
     return host_acceptable(input) ? Acceptable : Invalid;
 }
 
-QString address_value(const QString &host, int port)
+port_reading read_port(const QString &digits)
 {
-    return host + QLatin1Char(',') + QString::number(port);
-}
-
-address parse_address(const QString &value)
-{
-    address a;
-    const int comma = value.indexOf(QLatin1Char(','));
-    if (comma < 0) {
-        a.host = value;
-        return a;
-    }
-    a.host = value.left(comma);
-    const int port = settings_values::number(settings_values::up_to_cr(value.mid(comma + 1)));
-    a.port = qBound(0, port, max_port);
-    a.port_out_of_range = a.port != port;
-    return a;
+    port_reading r;
+    bool ok = false;
+    const qint64 port = digits.trimmed().toLongLong(&ok, 10);
+    if (!ok)
+        return r;
+    r.port = int(qBound<qint64>(0, port, max_port));
+    r.out_of_range = r.port != port;
+    return r;
 }
 
 bool ip_check_on(const QString &address, int server_connections)

@@ -1,6 +1,6 @@
 // The values of the client and server keys as text, without widgets: the
-// address "host,port" and the rule for hosts that go to the modem
-// unchanged.
+// port of an address "host,port" and the rule for hosts that go to the
+// modem unchanged.
 #ifndef CONNECTION_VALUES_H
 #define CONNECTION_VALUES_H
 
@@ -27,16 +27,13 @@ public:
     State validate(QString &input, int &pos) const override;
 };
 
-// "host,port".
-QString address_value(const QString &host, int port);
-
-struct address
+// The port field of an address ("host,port").
+struct port_reading
 {
-    QString host;  // before the first ","; the whole value without one
-    int port = 0;  // after it, up to a CR; 0 when empty or no number
-    bool port_out_of_range = false;  // then port holds the nearest bound
+    int port = 0;  // 0 for an empty field or none
+    bool out_of_range = false;  // then port holds the nearest bound
 };
-address parse_address(const QString &value);
+port_reading read_port(const QString &digits);
 
 // Whether the modem's value of at$srv_rcipN turns that line's IP check on,
 // with the number of server connections it reported.

@@ -91,6 +91,36 @@ list_key gpio_out(size_t i)
              list_field(widget_list(LINE_LIST(comboBox_active_level_gpio)), 1)}};
 }
 
+QString two_digits(int value)
+{
+    return (value <= 9 ? QStringLiteral("0") : QString()) + QString::number(value);
+}
+
+// at$adc_send: "count,hh:mm:ss", the time fields with two digits at least.
+// An empty or short value gives 0 to every field it lacks.
+list_key adc_send()
+{
+    using spin_of = QSpinBox *Ui_MainWindow::*;
+    const std::array<spin_of, 4> spins{&Ui_MainWindow::spinBox_adc_period_count, &Ui_MainWindow::spinBox_adc_period_hh,
+                                       &Ui_MainWindow::spinBox_adc_period_mm, &Ui_MainWindow::spinBox_adc_period_ss};
+    list_key k{"adc_send", {}};
+    for (size_t i = 0; i < spins.size(); ++i) {
+        const spin_of spin = spins[i];
+        k.fields.push_back(other_field(
+            [spin, i](MainWindow &w, bool) {
+                const int v = (w.ui->*spin)->value();
+                return i == 0 ? QString::number(v) : two_digits(v);
+            },
+            [spin](MainWindow &w, const QString &f) {
+                set_spin_value(w, w.ui->*spin, settings_values::number(f), QStringLiteral("adc_send"));
+            },
+            i == 0 ? QStringLiteral("5") : QStringLiteral("05")));
+    }
+    k.separators = QStringLiteral(",::");
+    k.empty_fields_apply = true;
+    return k;
+}
+
 // at$adc_set: 0 voltage, 1 current.
 list_key adc_set()
 {
@@ -119,6 +149,7 @@ std::vector<list_key> gpio_list_keys()
     for (list_key &k : plain_list_keys({{"gpio_vcc4", plain_kind::index, UI_WIDGET(comboBox_vcc_gpio4)}}))
         out.push_back(std::move(k));
     out.push_back(adc_set());
+    out.push_back(adc_send());
     return out;
 }
 
@@ -153,33 +184,6 @@ gpio_key gpio_impulse(size_t i)
             }};
 }
 
-QString two_digits(int value)
-{
-    return (value <= 9 ? QStringLiteral("0") : QString()) + QString::number(value);
-}
-
-// at$adc_send: "count,hh:mm:ss".
-gpio_key adc_send()
-{
-    return {"adc_send",
-            [](MainWindow &w) {
-                auto *ui = w.ui;
-                return QString::number(ui->spinBox_adc_period_count->value()) + QLatin1Char(',')
-                    + two_digits(ui->spinBox_adc_period_hh->value()) + QLatin1Char(':')
-                    + two_digits(ui->spinBox_adc_period_mm->value()) + QLatin1Char(':')
-                    + two_digits(ui->spinBox_adc_period_ss->value());
-            },
-            [](MainWindow &w, const QString &v) {
-                auto *ui = w.ui;
-                const QVector<int> parts = settings_values::numbers(v, QStringLiteral(",::"));
-                const QString key = QStringLiteral("adc_send");
-                set_spin_value(w, ui->spinBox_adc_period_count, parts[0], key);
-                set_spin_value(w, ui->spinBox_adc_period_hh, parts[1], key);
-                set_spin_value(w, ui->spinBox_adc_period_mm, parts[2], key);
-                set_spin_value(w, ui->spinBox_adc_period_ss, parts[3], key);
-            }};
-}
-
 // Every key of the page, in the order of the set commands.
 const std::vector<gpio_key> &gpio_keys()
 {
@@ -202,7 +206,7 @@ const std::vector<gpio_key> &gpio_keys()
         out.push_back(list_key_of("adc_set"));
         out.push_back(plain({"adc_spma", plain_kind::number, UI_WIDGET(spinBox_adc_current)}));
         out.push_back(plain({"adc_spmv", plain_kind::number, UI_WIDGET(spinBox_adc_voltage)}));
-        out.push_back(adc_send());
+        out.push_back(list_key_of("adc_send"));
         return out;
     }();
     return keys;

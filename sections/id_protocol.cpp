@@ -33,32 +33,6 @@ const plain_table &text_keys()
 
 const plain_key &text_row(const char *key) { return plain_row(text_keys(), QLatin1String(key)); }
 
-// Four flags: ID protocol on, wait for the server's message, the message is
-// a custom string, send the ID first. In a file the last one is empty while
-// neither send-order button is chosen.
-QString id_set_value(MainWindow &w, bool for_file)
-{
-    auto *ui = w.ui;
-    QString send_order = flag_text(ui->radioButton_wait_server_msg_first_id->isChecked());
-    if (for_file && !ui->radioButton_wait_server_msg_first_id->isChecked()
-        && !ui->radioButton_wait_server_msg_first_server_msg->isChecked())
-        send_order.clear();
-    return QStringList{flag_text(ui->checkBox_enable_id_protocol->isChecked()),
-                       flag_text(ui->checkBox_wait_server_msg->isChecked()),
-                       flag_text(ui->radioButton_id_server_custom_string->isChecked()), send_order}
-        .join(QLatin1Char(','));
-}
-
-// Keep-alive period in seconds, 0 while keep-alive is off.
-QString id_intv_value(MainWindow &w)
-{
-    auto *ui = w.ui;
-    if (!ui->checkBox_enable_keep_alive->isChecked())
-        return QStringLiteral("0");
-    return QString::number(ui->spinBox_period_send_keep_alive_mm->value() * 60
-                           + ui->spinBox_period_send_keep_alive_ss->value());
-}
-
 // Chooses a radio button of a pair by a click, so its reaction runs. A
 // disabled button ignores clicks; its choice is then set directly, so that
 // the value is kept (the reaction's widgets are disabled anyway).
@@ -72,18 +46,63 @@ void choose_radio(QRadioButton *button)
         button->setChecked(true);
 }
 
-void apply_id_set(MainWindow &w, const QString &v)
+// A flag of at$id_set: on for "1" only.
+bool id_flag(const QString &field) { return flag_field_on(field, false); }
+
+// A switch of at$id_set, whose reaction runs whatever the flag.
+template<typename Button>
+value_field id_switch(Button *Ui_MainWindow::*button)
 {
-    using settings_values::char_is;
+    return other_field([button](MainWindow &w, bool) { return flag_text((w.ui->*button)->isChecked()); },
+                       [button](MainWindow &w, const QString &f) { emit_switch(w.ui->*button, id_flag(f)); },
+                       QStringLiteral("1"));
+}
+
+// at$id_set, four flags: ID protocol on, wait for the server's message,
+// the message is a custom string, send the ID first. In a file the last
+// one is empty while neither send-order button is chosen. An empty or
+// short value reads every flag it lacks as off.
+list_key id_set_key()
+{
+    list_key k{"id_set",
+               {id_switch(&Ui_MainWindow::checkBox_enable_id_protocol),
+                id_switch(&Ui_MainWindow::checkBox_wait_server_msg),
+                other_field(
+                    [](MainWindow &w, bool) { return flag_text(w.ui->radioButton_id_server_custom_string->isChecked()); },
+                    [](MainWindow &w, const QString &f) {
+                        choose_radio(id_flag(f) ? w.ui->radioButton_id_server_custom_string
+                                                : w.ui->radioButton_id_server_any_string);
+                    },
+                    QStringLiteral("1")),
+                other_field(
+                    [](MainWindow &w, bool for_file) {
+                        auto *ui = w.ui;
+                        if (for_file && !ui->radioButton_wait_server_msg_first_id->isChecked()
+                            && !ui->radioButton_wait_server_msg_first_server_msg->isChecked())
+                            return QString(QLatin1String(""));
+                        return flag_text(ui->radioButton_wait_server_msg_first_id->isChecked());
+                    },
+                    // Set directly: their reactions do not run.
+                    [](MainWindow &w, const QString &f) {
+                        (id_flag(f) ? w.ui->radioButton_wait_server_msg_first_id
+                                    : w.ui->radioButton_wait_server_msg_first_server_msg)
+                            ->setChecked(true);
+                    },
+                    QStringLiteral("1"))}};
+    k.empty_fields_apply = true;
+    return k;
+}
+
+const bool list_keys_registered = register_list_keys([] { return std::vector<list_key>{id_set_key()}; });
+
+// Keep-alive period in seconds, 0 while keep-alive is off.
+QString id_intv_value(MainWindow &w)
+{
     auto *ui = w.ui;
-    emit_switch(ui->checkBox_enable_id_protocol, char_is(v, 0, QLatin1Char('1')));
-    emit_switch(ui->checkBox_wait_server_msg, char_is(v, 2, QLatin1Char('1')));
-    choose_radio(char_is(v, 4, QLatin1Char('1')) ? ui->radioButton_id_server_custom_string
-                                                 : ui->radioButton_id_server_any_string);
-    // Set directly: their reactions do not run.
-    (char_is(v, 6, QLatin1Char('1')) ? ui->radioButton_wait_server_msg_first_id
-                                     : ui->radioButton_wait_server_msg_first_server_msg)
-        ->setChecked(true);
+    if (!ui->checkBox_enable_keep_alive->isChecked())
+        return QStringLiteral("0");
+    return QString::number(ui->spinBox_period_send_keep_alive_mm->value() * 60
+                           + ui->spinBox_period_send_keep_alive_ss->value());
 }
 
 void apply_id_intv(MainWindow &w, const QString &v)
@@ -157,7 +176,7 @@ void MainWindow::query_zelvo_settings()
 void MainWindow::write_id_protocol_settings()
 {
     send_plain(*this, text_row("zelvo_pwd"));
-    send_set_command(QStringLiteral("id_set"), id_set_value(*this, false));
+    send_list_key(*this, id_set_key());
     send_plain(*this, text_row("id_text1"));
     send_plain(*this, text_row("id_text2"));
     send_set_command(QStringLiteral("id_intv"), id_intv_value(*this));
@@ -167,7 +186,7 @@ void MainWindow::write_id_protocol_settings()
 QString MainWindow::form_id_protocol_commands()
 {
     return plain_record(*this, text_row("zelvo_pwd"))
-        + key_record(*this, QStringLiteral("id_set"), id_set_value(*this, true))
+        + list_key_record(*this, id_set_key())
         + plain_record(*this, text_row("id_text1")) + plain_record(*this, text_row("id_text2"))
         + key_record(*this, QStringLiteral("id_intv"), id_intv_value(*this)) + plain_record(*this, text_row("id_keep"));
 }
@@ -175,9 +194,7 @@ QString MainWindow::form_id_protocol_commands()
 void MainWindow::apply_id_settings()
 {
     apply_plain(*this, text_row("zelvo_pwd"));
-    const QString id_set = key_value(*this, QStringLiteral("id_set"));
-    if (!id_set.isNull())
-        apply_id_set(*this, id_set);
+    apply_list_key(*this, id_set_key());
     apply_plain(*this, text_row("id_text1"));
     apply_plain(*this, text_row("id_text2"));
     const QString id_intv = key_value(*this, QStringLiteral("id_intv"));

@@ -215,22 +215,58 @@ value_field fixed_field(const QString &text)
     return other_field([text](MainWindow &, bool) { return text; }, [](MainWindow &, const QString &) {}, text);
 }
 
+value_field text_field(std::function<QString(MainWindow &, bool)> text,
+                       std::function<void(MainWindow &, const QString &)> apply, const QString &sample,
+                       std::function<bool(const QString &)> acceptable, const QString &refusal)
+{
+    value_field f = other_field(std::move(text), std::move(apply), sample);
+    f.free_text = true;
+    f.acceptable = std::move(acceptable);
+    f.refusal = refusal;
+    return f;
+}
+
+bool flag_field_on(const QString &field, bool otherwise)
+{
+    if (same_number(field, QStringLiteral("1")))
+        return true;
+    if (same_number(field, QStringLiteral("0")))
+        return false;
+    return otherwise;
+}
+
+value_shape shape_of(const list_key &k)
+{
+    value_shape shape;
+    shape.count = int(k.fields.size());
+    shape.separators = k.separators;
+    for (const value_field &f : k.fields)
+        shape.text_fields << f.free_text;
+    return shape;
+}
+
 // ---- a key's value, its command, its record, its applier ----
 
 QString list_key_value(MainWindow &w, const list_key &k, bool for_file)
 {
-    QStringList fields;
-    for (const value_field &f : k.fields) {
+    const value_shape shape = shape_of(k);
+    QString out;
+    for (size_t i = 0; i < k.fields.size(); ++i) {
+        const value_field &f = k.fields[i];
+        if (for_file && f.modem_only)
+            continue;
+        if (i > 0)
+            out += shape.separator_before(int(i));
         if (f.is_list()) {
             const list_choice c = f.list.held(w);
             if (!c.known())
                 return QString();
-            fields << c.text();
+            out += c.text();
         } else {
-            fields << f.text(w, for_file);
+            out += f.text(w, for_file);
         }
     }
-    return fields.join(QLatin1Char(','));
+    return out;
 }
 
 bool send_list_value(MainWindow &w, const QString &key, const QString &value)
@@ -270,35 +306,70 @@ void apply_list_key(MainWindow &w, const list_key &k)
         apply_list_key_value(w, k, value);
 }
 
+namespace {
+
+// Why a value is not of the key's shape; null when it is.
+QString refusal_of(const list_key &k, const QString &value, const QVector<field_reading> &fields)
+{
+    const int count = int(k.fields.size());
+    for (int i = 0; i < count; ++i) {
+        if (fields.at(i).state != field_reading::kind::odd)
+            continue;
+        if (count == 1)
+            return QStringLiteral("is not a number, not applied");
+        if (too_many_fields(value, shape_of(k)))
+            return QStringLiteral("has more than %1 fields, not applied").arg(count);
+        return QStringLiteral("is not a value of this key, not applied");
+    }
+    for (int i = 0; i < count; ++i) {
+        const value_field &f = k.fields[size_t(i)];
+        if (fields.at(i).state == field_reading::kind::text && f.acceptable && !f.acceptable(fields.at(i).text))
+            return f.refusal;
+    }
+    return QString();
+}
+
+} // namespace
+
 void apply_list_key_value(MainWindow &w, const list_key &k, const QString &value)
 {
     const int count = int(k.fields.size());
-    // A value that is not of the key's shape (a field no number, or more
-    // fields than the key takes, which reads every field odd) says nothing
-    // of any of its fields: the key keeps all it has, and so does what
-    // follows from it.
-    const QVector<field_reading> fields = read_fields(value, count);
-    if (std::any_of(fields.begin(), fields.end(),
-                    [](const field_reading &r) { return r.state == field_reading::kind::odd; })) {
-        log_value_note(w, k.key, shown_field(value),
-                       count == 1                         ? QStringLiteral("is not a number, not applied")
-                           : too_many_fields(value, count) ? QStringLiteral("has more than %1 fields, not applied").arg(count)
-                                                           : QStringLiteral("is not a value of this key, not applied"));
+    // A value that is not of the key's shape says nothing of any of its
+    // fields: the key keeps all it has, and so does what follows from it.
+    const QVector<field_reading> fields = read_fields(value, shape_of(k));
+    const QString refusal = refusal_of(k, value, fields);
+    if (!refusal.isNull()) {
+        log_value_note(w, k.key, shown_field(value), refusal);
         return;
     }
     for (int i = 0; i < count; ++i) {
         const value_field &f = k.fields[size_t(i)];
         const field_reading &r = fields.at(i);
         if (!f.is_list()) {
-            // An empty field is nothing known: what it would set stays.
-            if (r.state == field_reading::kind::number)
+            switch (r.state) {
+            case field_reading::kind::number:
                 f.apply(w, r.digits);
-            else if (r.state == field_reading::kind::not_reached)
+                break;
+            case field_reading::kind::text:
+                f.apply(w, r.text);
+                break;
+            case field_reading::kind::not_reached:
                 f.apply(w, QString());
+                break;
+            case field_reading::kind::empty:
+                // Nothing known: what it would set stays, unless the key
+                // reads an empty field as a value of its own.
+                if (k.empty_fields_apply)
+                    f.apply(w, QString(QLatin1String("")));
+                break;
+            case field_reading::kind::odd:  // refused above
+                break;
+            }
             continue;
         }
         switch (r.state) {
         case field_reading::kind::odd:  // refused above
+        case field_reading::kind::text:  // a list field is never text
             break;
         case field_reading::kind::empty:
             f.list.put(w, list_choice());

@@ -1,27 +1,32 @@
-// The keys whose values carry list fields, described once: the fields of
-// the value in order, each a list field (the number of an item, or a number
-// no item has, kept; list_choice.h) or a field of another kind that rides
-// along (a flag, a spin value, a fixed "0"). The set command, the file
-// record and the applier of such a key all come from its description, so
-// every list field of every key is read and written by the same rules:
+// The keys whose values are read field by field, described once: every
+// key with a list field (the number of an item, or a number no item has,
+// kept; list_choice.h), and every key of several fields. A field is a list
+// field or a field of another kind that rides along (a flag, a number, a
+// fixed "0", a free text such as a host). The set command, the file record
+// and the applier of such a key all come from its description, so every
+// such key is read and written by the same rules:
 //
-// - a value is cut into its fields at the commas, never by position, and
-//   blanks around a field are ignored;
+// - a value is cut into its fields at its separators (commas unless the
+//   key says otherwise), never by position, and blanks around a number
+//   are ignored;
 // - a field of decimal digits shows the item of that number, or, when no
 //   item has it, shows no item and keeps the digits, which go back exactly
 //   in the write and in a saved file until an item is chosen;
-// - an empty field (a missing record, an empty answer, an empty field
+// - an empty list field (a missing record, an empty answer, an empty field
 //   between commas) is nothing known: the list shows no item, the switch
 //   that goes with it stays as it was, and the key is left out of the
 //   write and of a saved file (logged) until an item is chosen; an empty
-//   field of another kind changes nothing;
+//   field of another kind changes nothing, unless the key reads its empty
+//   fields as values (the keys without lists keep their own readings);
 // - a field a short value does not reach takes the field's short rule;
-// - a value with a field that is anything else, or with more fields than
-//   the key takes, is not of the key's shape: it is logged once and changes
-//   nothing of the key, neither its lists and switches nor its other fields;
+// - a value with a field that is anything else (a number or a flag that
+//   does not read, a text its field refuses), or with more fields than the
+//   key takes, is not of the key's shape: it is logged once and changes
+//   nothing of the key, neither its lists and switches nor its other
+//   fields, nor what follows from them;
 // - no answer at all from the modem changes nothing.
 //
-// Each section registers its keys, so a check can walk every list field
+// Each section registers its keys, so a check can walk every such key
 // the form has.
 #ifndef LIST_KEYS_H
 #define LIST_KEYS_H
@@ -65,6 +70,14 @@ struct value_field
     std::function<void(MainWindow &, const QString &)> apply;
     // A text the field takes and gives back as it is.
     QString sample;
+    // A free-text field (a host): taken as it stands, not as a number. A
+    // text `acceptable` refuses makes the whole value refused, logged with
+    // `refusal`.
+    bool free_text = false;
+    std::function<bool(const QString &)> acceptable;
+    QString refusal;
+    // Sent to the modem, never in a file (the modem's trailing ",0").
+    bool modem_only = false;
 
     bool is_list() const { return bool(list.held); }
 };
@@ -75,13 +88,26 @@ struct list_key
     std::vector<value_field> fields;
     // False: the key travels only to and from the modem, never in a file.
     bool in_files = true;
+    // The separator in front of each field after the first; commas where
+    // none is given.
+    QString separators;
+    // True: an empty field (and the empty value) goes to its field's apply
+    // as a text of nothing, for keys whose own reading gives it a meaning.
+    bool empty_fields_apply = false;
 };
+
+// How the key's values are cut into fields.
+value_shape shape_of(const list_key &k);
 
 value_field list_field(list_holder holder, list_choice when_short = list_choice(0));
 value_field other_field(std::function<QString(MainWindow &, bool for_file)> text,
                         std::function<void(MainWindow &, const QString &)> apply, const QString &sample);
 // A field always sent as `text`; what stands there in a value is not read.
 value_field fixed_field(const QString &text);
+// A free-text field; `acceptable` (none: any text) and its `refusal` note.
+value_field text_field(std::function<QString(MainWindow &, bool for_file)> text,
+                       std::function<void(MainWindow &, const QString &)> apply, const QString &sample,
+                       std::function<bool(const QString &)> acceptable = nullptr, const QString &refusal = QString());
 
 // A list of the form; item i has the number i + offset.
 list_holder widget_list(std::function<QComboBox *(MainWindow &)> list, int offset = 0);
@@ -98,6 +124,11 @@ void watch_switch_of_list(QAbstractButton *on_switch, QComboBox *list);
 void mark_list_unknown(QComboBox *list, bool unknown);
 // A member of a dialog; `numbers` are its list's item numbers in order.
 list_holder member_list(std::function<list_choice &(MainWindow &)> member, const QStringList &numbers);
+
+// A flag field as a key reads it: on for 1, off for 0; any other number,
+// an empty field or one a short value does not reach (null) gives
+// `otherwise`.
+bool flag_field_on(const QString &field, bool otherwise);
 
 // The value of a key as the form gives it (for the modem, or with
 // for_file for a settings file); null while one of its lists holds nothing.

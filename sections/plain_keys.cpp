@@ -246,12 +246,6 @@ void emit_switch(QAbstractButton *button, bool on)
     button->setChecked(on);
 }
 
-QString before_comma(const QString &value)
-{
-    const int comma = value.indexOf(QLatin1Char(','));
-    return comma < 0 ? value : value.left(comma);
-}
-
 void set_spin_value(MainWindow &w, QSpinBox *spin, int value, const QString &key)
 {
     if (value < spin->minimum() || value > spin->maximum())

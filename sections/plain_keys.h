@@ -102,8 +102,6 @@ void set_switch(QAbstractButton *button, bool on);
 // emitted with the state, then the state is set, so its reaction runs
 // whether or not the state changes.
 void emit_switch(QAbstractButton *button, bool on);
-// The text before the first ",", all of it when there is none.
-QString before_comma(const QString &value);
 // A spin value kept within the widget's range; a value outside it is
 // clamped and logged with the key.
 void set_spin_value(MainWindow &w, QSpinBox *spin, int value, const QString &key);

@@ -3,7 +3,6 @@
 
 #include "plain_keys.h"
 #include "settings_sections.h"
-#include "settings_values.h"
 #include "ui_mainwindow.h"
 
 #include <QComboBox>
@@ -35,18 +34,23 @@ std::array<QPushButton *, 4> lines(MainWindow &w)
     return {ui->checkBox_dcd_232, ui->checkBox_dsr_232, ui->checkBox_cts_232, ui->checkBox_ring_232};
 }
 
+// at$port_gpo1: a line is off only where its field is "0"; an empty or
+// short value checks every line it lacks. Set directly, not clicked.
+list_key port_gpo_key()
+{
+    list_key k{QStringLiteral("port_gpo1"), {}};
+    for (size_t i = 0; i < 4; ++i)
+        k.fields.push_back(other_field([i](MainWindow &w, bool) { return flag_text(lines(w)[i]->isChecked()); },
+                                       [i](MainWindow &w, const QString &f) { lines(w)[i]->setChecked(flag_field_on(f, true)); },
+                                       QStringLiteral("0")));
+    k.empty_fields_apply = true;
+    return k;
+}
+
 // Parallel mode is "0".
 QString port_mode_value(MainWindow &w)
 {
     return w.ui->checkBox_parallel_mode->isChecked() ? QStringLiteral("0") : QStringLiteral("1");
-}
-
-QString port_gpo_value(MainWindow &w)
-{
-    QStringList fields;
-    for (QPushButton *line : lines(w))
-        fields << flag_text(line->isChecked());
-    return fields.join(QLatin1Char(','));
 }
 
 // at$port_set0 and at$port_set1: a field a list each; the RS-485 port
@@ -66,7 +70,7 @@ list_key port_set_key(int port)
 
 std::vector<list_key> port_list_keys()
 {
-    return {port_set_key(0), port_set_key(1)};
+    return {port_set_key(0), port_set_key(1), port_gpo_key()};
 }
 
 const bool list_keys_registered = register_list_keys(port_list_keys);
@@ -113,7 +117,7 @@ void MainWindow::write_ports_settings()
     send_set_command(QStringLiteral("port_mode"), port_mode_value(*this));
     for (int port = 0; port < 2; ++port)
         send_list_key(*this, port_set_key(port));
-    send_set_command(QStringLiteral("port_gpo1"), port_gpo_value(*this));
+    send_list_key(*this, port_gpo_key());
 }
 
 QString MainWindow::form_ports_commands()
@@ -121,7 +125,7 @@ QString MainWindow::form_ports_commands()
     QString out = key_record(*this, QStringLiteral("port_mode"), port_mode_value(*this));
     for (int port = 0; port < 2; ++port)
         out += list_key_record(*this, port_set_key(port));
-    return out + key_record(*this, QStringLiteral("port_gpo1"), port_gpo_value(*this));
+    return out + list_key_record(*this, port_gpo_key());
 }
 
 void MainWindow::apply_com_settings()
@@ -131,11 +135,5 @@ void MainWindow::apply_com_settings()
         set_switch(ui->checkBox_parallel_mode, mode == QLatin1String("0"));
     for (int port = 0; port < 2; ++port)
         apply_list_key(*this, port_set_key(port));
-    const QString gpo = key_value(*this, QStringLiteral("port_gpo1"));
-    if (!gpo.isNull()) {
-        // Off only where the value holds "0"; set directly, not clicked.
-        const auto all = lines(*this);
-        for (int i = 0; i < 4; ++i)
-            all[i]->setChecked(!settings_values::char_is(gpo, 2 * i, QLatin1Char('0')));
-    }
+    apply_list_key(*this, port_gpo_key());
 }

@@ -22,19 +22,23 @@ const plain_table &sms_keys()
     return keys;
 }
 
-// The switches of at$sms_set, in the order of its three flags.
-std::array<QPushButton *, 3> sms_marks(MainWindow &w)
+// at$sms_set: add the time, add the counter, add the GPIO mark. A switch is
+// off only where its field is "0": an empty or short value turns on every
+// switch it lacks.
+list_key sms_set_key()
 {
-    return {w.ui->checkBox_sms_add_time, w.ui->checkBox_add_sms_counter, w.ui->checkBox_add_extention_for_gpio};
+    list_key k{"sms_set", {}};
+    for (QPushButton *Ui_MainWindow::*mark : {&Ui_MainWindow::checkBox_sms_add_time, &Ui_MainWindow::checkBox_add_sms_counter,
+                                              &Ui_MainWindow::checkBox_add_extention_for_gpio})
+        k.fields.push_back(
+            other_field([mark](MainWindow &w, bool) { return flag_text((w.ui->*mark)->isChecked()); },
+                        [mark](MainWindow &w, const QString &f) { set_switch(w.ui->*mark, flag_field_on(f, true)); },
+                        QStringLiteral("0")));
+    k.empty_fields_apply = true;
+    return k;
 }
 
-QString sms_set_value(MainWindow &w)
-{
-    QStringList flags;
-    for (QPushButton *mark : sms_marks(w))
-        flags << flag_text(mark->isChecked());
-    return flags.join(QLatin1Char(','));
-}
+const bool list_keys_registered = register_list_keys([] { return std::vector<list_key>{sms_set_key()}; });
 
 const bool registered = register_settings_section(
     settings_section::sms, {[](MainWindow &w) { return w.form_sms_commands(); },
@@ -67,7 +71,7 @@ void MainWindow::query_sms_settings()
 
 void MainWindow::write_sms_settings()
 {
-    send_set_command(QStringLiteral("sms_set"), sms_set_value(*this));
+    send_list_key(*this, sms_set_key());
     send_plain_keys(*this, sms_keys());
     // Exactly "0" (a fresh form, or the reset button) resets the modem's counter.
     if (ui->lineEdit_sms_counter_value->text() == QLatin1String("0"))
@@ -82,19 +86,13 @@ void MainWindow::write_sms_settings()
 
 QString MainWindow::form_sms_commands()
 {
-    return key_record(*this, QStringLiteral("sms_set"), sms_set_value(*this)) + plain_records(*this, sms_keys())
+    return list_key_record(*this, sms_set_key()) + plain_records(*this, sms_keys())
         + key_record(*this, QStringLiteral("sms_count"), ui->lineEdit_sms_counter_value->text());
 }
 
 void MainWindow::apply_sms_settings()
 {
-    const QString v = key_value(*this, QStringLiteral("sms_set"));
-    if (!v.isNull()) {
-        // A flag is off only where the value holds "0" at its position.
-        const auto marks = sms_marks(*this);
-        for (int i = 0; i < 3; ++i)
-            set_switch(marks[i], !(2 * i < v.size() && v.at(2 * i) == QLatin1Char('0')));
-    }
+    apply_list_key(*this, sms_set_key());
     apply_plain_keys(*this, sms_keys());
     // The counter is the modem's: a file's counter text would otherwise turn
     // into a reset at the next write whenever the file was saved at "0".

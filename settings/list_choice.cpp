@@ -79,30 +79,71 @@ bool same_number(const QString &a, const QString &b)
     return all_digits(a) && all_digits(b) && without_leading_zeros(a) == without_leading_zeros(b);
 }
 
-bool too_many_fields(const QString &value, int count)
+namespace {
+
+value_shape commas(int count)
 {
-    return value.count(QLatin1Char(',')) >= count;
+    value_shape shape;
+    shape.count = count;
+    return shape;
 }
 
-QVector<field_reading> read_fields(const QString &value, int count)
+QString separators_of(const value_shape &shape)
 {
-    QVector<field_reading> out(count);
+    QString out;
+    for (int i = 1; i < shape.count; ++i)
+        out += shape.separator_before(i);
+    return out;
+}
+
+} // namespace
+
+bool too_many_fields(const QString &value, const value_shape &shape)
+{
+    const QString separators = separators_of(shape);
+    for (const QChar c : separators + QLatin1Char(','))
+        if (value.count(c) > separators.count(c))
+            return true;
+    return false;
+}
+
+bool too_many_fields(const QString &value, int count)
+{
+    return too_many_fields(value, commas(count));
+}
+
+QVector<field_reading> read_fields(const QString &value, const value_shape &shape)
+{
+    QVector<field_reading> out(shape.count);
     if (value.trimmed().isEmpty())
         return out;  // all empty
-    if (too_many_fields(value, count)) {
+    if (too_many_fields(value, shape)) {
         for (field_reading &r : out) {
             r.state = field_reading::kind::odd;
             r.text = value;
         }
         return out;
     }
-    const QStringList parts = value.split(QLatin1Char(','));
-    for (int i = 0; i < count; ++i) {
-        if (i < parts.size()) {
-            out[i] = read_field(parts.at(i));
-        } else {
+    int from = 0;
+    for (int i = 0; i < shape.count; ++i) {
+        if (from > value.size()) {
             out[i].state = field_reading::kind::not_reached;
+            continue;
+        }
+        const int end = i + 1 < shape.count ? value.indexOf(shape.separator_before(i + 1), from) : -1;
+        const QString field = end < 0 ? value.mid(from) : value.mid(from, end - from);
+        from = end < 0 ? value.size() + 1 : end + 1;
+        if (shape.is_text(i) && !field.isEmpty()) {
+            out[i].state = field_reading::kind::text;
+            out[i].text = field;
+        } else {
+            out[i] = read_field(field);
         }
     }
     return out;
+}
+
+QVector<field_reading> read_fields(const QString &value, int count)
+{
+    return read_fields(value, commas(count));
 }

@@ -59,22 +59,43 @@ struct field_reading
 {
     enum class kind {
         number,       // decimal digits, blanks around them ignored
+        text,         // a free-text field (a host): the text as it stands
         empty,        // nothing: nothing is known of the field
         not_reached,  // the value ends before the field: the field's short rule
         odd,          // anything else: not applied
     };
     kind state = kind::empty;
     QString digits;  // kind number: the digits
-    QString text;    // the field as it stood, for a log line
+    QString text;    // the field as it stood, for a log line (kind text: the text)
 };
 
-// Cuts a value at its commas into `count` fields. A blank value gives
-// empty fields; a value with fewer fields leaves the rest not reached; a
-// value with more fields than `count` is not of the key's shape, and then
-// every field reads odd.
+// How a value is cut into fields: the separator in front of each field
+// after the first (commas where none is given), and the fields that are
+// free text, taken as they stand; every other field is a number.
+struct value_shape
+{
+    int count = 1;
+    QString separators;
+    QVector<bool> text_fields;
+
+    bool is_text(int field) const { return field < text_fields.size() && text_fields.at(field); }
+    QChar separator_before(int field) const
+    {
+        return field - 1 < separators.size() ? separators.at(field - 1) : QLatin1Char(',');
+    }
+};
+
+// Cuts a value into the shape's fields. A blank value gives empty fields; a
+// value with fewer fields leaves the rest not reached; a value with more
+// fields than the shape is not of the key's shape, and then every field
+// reads odd.
+QVector<field_reading> read_fields(const QString &value, const value_shape &shape);
+// The same for `count` fields separated by commas.
 QVector<field_reading> read_fields(const QString &value, int count);
 
-// Whether a value has more fields than `count`.
+// Whether a value has more fields than the shape: more of a separator than
+// the shape has.
+bool too_many_fields(const QString &value, const value_shape &shape);
 bool too_many_fields(const QString &value, int count);
 
 #endif

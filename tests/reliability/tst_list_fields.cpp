@@ -21,6 +21,7 @@
 #include <QComboBox>
 #include <QToolButton>
 #include <QtTest>
+#include <algorithm>
 
 namespace {
 
@@ -162,6 +163,11 @@ struct planned_key
     QString field;     // the field's number as it must be held (item, kept)
 };
 
+bool has_list_field(const list_key &k)
+{
+    return std::any_of(k.fields.begin(), k.fields.end(), [](const value_field &f) { return f.is_list(); });
+}
+
 size_t first_list_field(const list_key &k)
 {
     size_t i = 0;
@@ -185,18 +191,31 @@ QString value_name(const QString &value)
         return QStringLiteral("empty");
     if (value == QLatin1String("-1"))
         return QStringLiteral("minus_one");
+    if (value.count(QLatin1Char(',')) > 0)
+        return QStringLiteral("%1_fields").arg(value.count(QLatin1Char(',')) + 1);
     return value;
 }
 
-// A settings file's text with the values of `keys` replaced by `value`.
+// What stands for `value` in key k: after a host of its own where the key
+// begins with one (a host takes any text, so a number that does not read
+// comes after it).
+QString value_for(const list_key &k, const QString &value)
+{
+    if (!value.isEmpty() && !k.fields.empty() && k.fields.front().free_text)
+        return k.fields.front().sample + QLatin1Char(',') + value;
+    return value;
+}
+
+// A settings file's text with the values of `keys` replaced by theirs.
 QString with_values(const QString &file, const std::vector<list_key> &keys, const QString &value)
 {
     QStringList records;
     for (const auto &kv : section_rig::record_sequence(file)) {
-        bool replaced = false;
+        QString v = kv.second;
         for (const list_key &k : keys)
-            replaced |= k.key == kv.first;
-        records << QStringLiteral("at$%1=%2").arg(kv.first, replaced ? value : kv.second);
+            if (k.key == kv.first)
+                v = value_for(k, value);
+        records << QStringLiteral("at$%1=%2").arg(kv.first, v);
     }
     return section_rig::framed_file(records);
 }
@@ -257,7 +276,7 @@ private slots:
             w.ui->checkBox_parallel_mode->click();
         std::vector<list_key> keys;
         for (const list_key &k : registered_list_keys())
-            if (via == route::modem || k.in_files)
+            if ((via == route::modem || k.in_files) && has_list_field(k))
                 keys.push_back(k);
         QVERIFY(keys.size() > 20);
 
@@ -372,12 +391,14 @@ private slots:
         QVERIFY(checked > 0);
     }
 
-    // A whole value that is no value of its key ("-1", "x", "4a") changes
-    // nothing of the key: no list, no switch, no other field, nothing that
-    // follows from them (the connections, the server count). An empty one
-    // makes only the key's list fields nothing known. Every key of more than
-    // one field at once, from a fresh window and over a filled form, through
-    // the modem and a file; the whole form is compared.
+    // A whole value that is no value of its key ("-1", "x", "4a", more
+    // fields than the key takes) changes nothing of the key: no list, no
+    // switch, no other field, nothing that follows from them (the
+    // connections, the server count). An empty one makes only the key's
+    // list fields nothing known; the keys without lists keep their own
+    // reading of it. Every key of more than one field at once, list keys
+    // or not, from a fresh window and over a filled form, through the
+    // modem and a file; the whole form is compared.
     void whole_values_data()
     {
         QTest::addColumn<route>("via");
@@ -385,7 +406,7 @@ private slots:
         QTest::addColumn<QString>("value");
         for (route r : {route::modem, route::file})
             for (start st : {start::fresh, start::filled})
-                for (const char *v : {"-1", "x", "4a", ""})
+                for (const char *v : {"-1", "x", "4a", "1,1,1,1,1,1,1,1,1", ""})
                     QTest::newRow(qPrintable(QStringLiteral("%1_%2_%3")
                                                  .arg(QLatin1String(r == route::modem ? "modem" : "file"),
                                                       QLatin1String(st == start::fresh ? "fresh" : "filled"),
@@ -431,7 +452,8 @@ private slots:
         MainWindow *w = rig.w.get();
         std::vector<list_key> keys;
         for (const list_key &k : registered_list_keys())
-            if (k.fields.size() > 1 && (via == route::modem || k.in_files))
+            if (k.fields.size() > 1 && (via == route::modem || k.in_files)
+                && !(value.isEmpty() && k.empty_fields_apply))
                 keys.push_back(k);
         QVERIFY(keys.size() >= 20);
         QMap<QString, QString> sent_before, saved_before;
@@ -454,7 +476,7 @@ private slots:
 
         if (via == route::modem) {
             for (const list_key &k : keys)
-                rig.sim->set_value(k.key.toLatin1(), value.toLatin1());
+                rig.sim->set_value(k.key.toLatin1(), value_for(k, value).toLatin1());
         } else {
             QVERIFY(rig.write_file(with_values(source, keys, value), QStringLiteral("source.kvl2")));
         }
@@ -482,7 +504,8 @@ private slots:
                     wrong << name + QStringLiteral(" saved as \"%1\" where nothing is known").arg(saved.value(name));
                 continue;
             }
-            const int notes = log.count(QStringLiteral("Value of at$%1 \"%2\"").arg(name, value));
+            const QString shown = value_for(k, value).left(longest_list_number + 4);
+            const int notes = log.count(QStringLiteral("Value of at$%1 \"%2\"").arg(name, shown));
             if (notes != 1)
                 wrong << name + QStringLiteral(" refused with %1 log lines, not one").arg(notes);
             const QString before = sent_before.value(name);
@@ -620,8 +643,19 @@ private slots:
 
     // Rows the user adds over the slots of kept events win them, and the
     // write's message says how many kept events that cost.
+    // Rows added over kept timed events take their slots: the write that
+    // overwrites them says how many, once, and the tool keeps them no
+    // longer. A modem that goes still before the events took none: the
+    // message names where it stopped, and the events stay kept.
+    void rows_over_kept_events_are_said_data()
+    {
+        QTest::addColumn<bool>("still");
+        QTest::newRow("answering") << false;
+        QTest::newRow("still_before_the_events") << true;
+    }
     void rows_over_kept_events_are_said()
     {
+        QFETCH(bool, still);
         section_rig rig;
         QVERIFY(rig.connect());
         MainWindow &w = *rig.w;
@@ -640,17 +674,38 @@ private slots:
         w.ui->comboBox_operator_sim1->setCurrentIndex(1);  // no operator question
         w.add_event();
         w.add_event();
+        if (still) {
+            QObject scope;
+            connect(rig.sim, &kvl_sim::command_received, &scope, [&](const QByteArray &line) {
+                if (line.startsWith("at$rtc_event1="))
+                    rig.sim->options().still = true;
+            });
+            const QString shown = rig.write_by_button();
+            QVERIFY2(shown.contains("The modem stopped answering at\nat$rtc_event1="), qPrintable(shown));
+            QVERIFY2(!shown.contains("overwritten"), qPrintable(shown));
+            QCOMPARE(w.kept_events, kept);
+            QCOMPARE(rig.sim->value("rtc_event29"), QByteArray("9,2,0,0,2,0"));
+            return;
+        }
         QCOMPARE(rig.write_by_button(), QStringLiteral("Settings were successfully written\n"
                                        "Timed events without a row\noverwritten by new rows: 1"));
         // the rows take slots 1 to 28, the first two kept events follow
         QCOMPARE(rig.sim->value("rtc_event29"), QByteArray("5,0,0,0,12,0"));
         QCOMPARE(rig.sim->value("rtc_event30"), QByteArray("7,1,0,0,1,0"));
         QCOMPARE(rig.sim->value("rtc_event28").left(2), QByteArray("1,"));
+        // the third is gone from the modem, and from the tool
+        QCOMPARE(w.kept_events, kept.mid(0, 2));
 
-        // Nothing overwritten: the message is the plain success.
+        // The same write again overwrites nothing.
+        QCOMPARE(rig.write_by_button(), QStringLiteral("Settings were successfully written"));
+        QCOMPARE(rig.sim->value("rtc_event30"), QByteArray("7,1,0,0,1,0"));
+
+        // Nor do fewer rows.
         w.delete_event(28);
         w.delete_event(27);
         QCOMPARE(rig.write_by_button(), QStringLiteral("Settings were successfully written"));
+        QCOMPARE(rig.sim->value("rtc_event27"), QByteArray("5,0,0,0,12,0"));
+        QCOMPARE(rig.sim->value("rtc_event29"), QByteArray("0,0,0,0,0,0"));
     }
 };
 

@@ -126,8 +126,14 @@ private slots:
                                               << "-1,1,0,0|-1,-1,-1,-1,-1|1,1,1,1";
         QTest::newRow("lines 1,0,0,1") << QStringList{"at$port_gpo1=1,0,0,1"} << "-1,-1,-1,-1|-1,-1,-1,-1,-1|1,0,0,1";
         QTest::newRow("lines 0 alone") << QStringList{"at$port_gpo1=0"} << "-1,-1,-1,-1|-1,-1,-1,-1,-1|0,1,1,1";
-        QTest::newRow("lines other than 0") << QStringList{"at$port_gpo1=2,x,0,0"}
-                                            << "-1,-1,-1,-1|-1,-1,-1,-1,-1|1,1,0,0";
+        QTest::newRow("lines other than 0") << QStringList{"at$port_gpo1=2,0,7,0"}
+                                            << "-1,-1,-1,-1|-1,-1,-1,-1,-1|1,0,1,0";
+        // A value that is no value of the key changes none of the lines.
+        QTest::newRow("lines with a letter") << QStringList{"at$port_gpo1=0,x,1,1"}
+                                             << "-1,-1,-1,-1|-1,-1,-1,-1,-1|1,0,0,1";
+        QTest::newRow("lines minus one") << QStringList{"at$port_gpo1=-1"} << "-1,-1,-1,-1|-1,-1,-1,-1,-1|1,0,0,1";
+        QTest::newRow("five lines") << QStringList{"at$port_gpo1=0,1,1,0,1"}
+                                    << "-1,-1,-1,-1|-1,-1,-1,-1,-1|1,0,0,1";
     }
     void applier_odd_values()
     {

@@ -1,5 +1,8 @@
 // The text rules of the client and server keys, without a window.
 #include "connection_values.h"
+#include "list_choice.h"
+
+#include <algorithm>
 
 #include <QtTest>
 
@@ -10,40 +13,49 @@ class tst_connection_values : public QObject
     Q_OBJECT
 
 private slots:
+    // An address as the client keys cut it: the host as free text, then
+    // the port. A value of another shape is refused as a whole.
     void addresses_data()
     {
         QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("of_shape");
         QTest::addColumn<QString>("host");
         QTest::addColumn<int>("port");
         QTest::addColumn<bool>("clamped");
-        QTest::newRow("host and port") << "srv.example.com,7001" << "srv.example.com" << 7001 << false;
-        QTest::newRow("no comma") << "srv.example.com" << "srv.example.com" << 0 << false;
-        QTest::newRow("ends in comma") << "10.0.0.1," << "10.0.0.1" << 0 << false;
-        QTest::newRow("empty host") << ",5000" << "" << 5000 << false;
-        QTest::newRow("empty") << "" << "" << 0 << false;
-        QTest::newRow("cut at first comma") << "a,b,80" << "a" << 0 << false;
-        QTest::newRow("port up to CR") << "h,81\r\nOK" << "h" << 81 << false;
-        QTest::newRow("port no number") << "h,x1" << "h" << 0 << false;
-        QTest::newRow("port above range") << "h,70000" << "h" << 65535 << true;
-        QTest::newRow("port below range") << "h,-5" << "h" << 0 << true;
-        QTest::newRow("highest port") << "h,65535" << "h" << 65535 << false;
+        QTest::newRow("host and port") << "srv.example.com,7001" << true << "srv.example.com" << 7001 << false;
+        QTest::newRow("no comma") << "srv.example.com" << true << "srv.example.com" << 0 << false;
+        QTest::newRow("ends in comma") << "10.0.0.1," << true << "10.0.0.1" << 0 << false;
+        QTest::newRow("empty host") << ",5000" << true << "" << 5000 << false;
+        QTest::newRow("empty") << "" << true << "" << 0 << false;
+        QTest::newRow("blanks around the port") << "h, 81 " << true << "h" << 81 << false;
+        QTest::newRow("port above range") << "h,70000" << true << "h" << 65535 << true;
+        QTest::newRow("highest port") << "h,65535" << true << "h" << 65535 << false;
+        QTest::newRow("port of sixteen digits") << "h,9999999999999999" << true << "h" << 65535 << true;
+        QTest::newRow("a comma in the host") << "a,b,80" << false << "" << 0 << false;
+        QTest::newRow("port no number") << "h,x1" << false << "" << 0 << false;
+        QTest::newRow("port below range") << "h,-5" << false << "" << 0 << false;
+        QTest::newRow("more after the port") << "h,81\r\nOK" << false << "" << 0 << false;
     }
     void addresses()
     {
         QFETCH(QString, value);
+        QFETCH(bool, of_shape);
         QFETCH(QString, host);
         QFETCH(int, port);
         QFETCH(bool, clamped);
-        const address a = parse_address(value);
-        QCOMPARE(a.host, host);
-        QCOMPARE(a.port, port);
-        QCOMPARE(a.port_out_of_range, clamped);
-    }
-
-    void address_values()
-    {
-        QCOMPARE(address_value("srv.example.com", 7001), QString("srv.example.com,7001"));
-        QCOMPARE(address_value("", 5000), QString(",5000"));
+        value_shape shape;
+        shape.count = 2;
+        shape.text_fields = {true};
+        const QVector<field_reading> fields = read_fields(value, shape);
+        const bool odd = std::any_of(fields.begin(), fields.end(),
+                                     [](const field_reading &r) { return r.state == field_reading::kind::odd; });
+        QCOMPARE(!odd, of_shape);
+        if (odd)
+            return;
+        QCOMPARE(fields.at(0).state == field_reading::kind::text ? fields.at(0).text : QString(), host);
+        const port_reading p = read_port(fields.at(1).digits);
+        QCOMPARE(p.port, port);
+        QCOMPARE(p.out_of_range, clamped);
     }
 
     void hosts_data()

@@ -117,11 +117,16 @@ private slots:
             << "host.example:0 :0 res=0 if=none prot=2 enc=0" << "";
         QTest::newRow("address ending in comma") << QStringList{"at$clnt_rsv1=10.0.0.9,"} << "s"
                                                  << ":0 10.0.0.9:0 res=0 if=none prot=none enc=0" << "";
-        QTest::newRow("host cut at its comma") << QStringList{"at$clnt_ipp1=a,b,80"} << "s"
-                                               << "a:0 :0 res=0 if=none prot=none enc=0" << "";
+        // An address that is no value of the key changes nothing of it.
+        QTest::newRow("a comma in the host") << QStringList{"at$clnt_ipp1=a,b,80"} << "s"
+                                             << "keep.example:1234 :0 res=0 if=none prot=none enc=0"
+                                             << "Value of at$clnt_ipp1 \"a,b,80\" has more than 2 fields, not applied";
+        QTest::newRow("port no number") << QStringList{"at$clnt_ipp1=h,x"} << "s"
+                                        << "keep.example:1234 :0 res=0 if=none prot=none enc=0"
+                                        << "Value of at$clnt_ipp1 \"h,x\" is not a value of this key, not applied";
         QTest::newRow("port above range") << QStringList{"at$clnt_ipp1=h,70000"} << "s"
                                           << "h:65535 :0 res=0 if=none prot=none enc=0"
-                                          << "Value of at$clnt_ipp1 \"h,70000\" has a port out of range, set to 65535";
+                                          << "Value of at$clnt_ipp1 \"70000\" is out of range, set to 65535";
         QTest::newRow("host with a blank") << QStringList{"at$clnt_ipp1=bad host,80"} << "s"
                                            << "keep.example:1234 :0 res=0 if=none prot=none enc=0"
                                            << "Value of at$clnt_ipp1 \"bad host,80\" holds a host";
@@ -184,10 +189,11 @@ private slots:
         QTest::newRow("no number") << QStringList{"at$srv_rccnt=x"} << "---s-" << true;
         QTest::newRow("no record") << QStringList{} << "---s-" << true;
         QTest::newRow("six") << QStringList{"at$srv_rccnt=6"} << "---s-" << true;
-        QTest::newRow("none, every mode off")
-            << QStringList{"at$clnt_set1=0,0,0,0", "at$clnt_set2=0,0,0,0", "at$clnt_set3=0,0,0,0",
-                           "at$clnt_set4=0,0,0,0", "at$clnt_set5=0,0,0,0", "at$srv_rccnt=0"}
-            << "-----" << false;
+        const QStringList modes_off{"at$clnt_set1=0,0,0,0", "at$clnt_set2=0,0,0,0", "at$clnt_set3=0,0,0,0",
+                                    "at$clnt_set4=0,0,0,0", "at$clnt_set5=0,0,0,0"};
+        QTest::newRow("none, every mode off") << modes_off + QStringList{"at$srv_rccnt=0"} << "-----" << false;
+        // Connection 4 is free and on: a count that does not fit leaves it on.
+        QTest::newRow("six, every mode off") << modes_off + QStringList{"at$srv_rccnt=6"} << "---s-" << true;
     }
     void server_applier_places_the_servers()
     {

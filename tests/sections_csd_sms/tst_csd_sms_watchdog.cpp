@@ -275,7 +275,10 @@ private slots:
         QTest::newRow("sms_set empty") << QStringList{"at$sms_set="} << "0,0,-1,-1,-1|0,-1|1,1,1,0";
         QTest::newRow("sms_set 0,1,0") << QStringList{"at$sms_set=0,1,0"} << "0,0,-1,-1,-1|0,-1|0,1,0,0";
         QTest::newRow("sms_set short") << QStringList{"at$sms_set=0"} << "0,0,-1,-1,-1|0,-1|0,1,1,0";
-        QTest::newRow("sms_set x") << QStringList{"at$sms_set=x,0,0"} << "0,0,-1,-1,-1|0,-1|1,0,0,0";
+        QTest::newRow("sms_set 2,0,0") << QStringList{"at$sms_set=2,0,0"} << "0,0,-1,-1,-1|0,-1|1,0,0,0";
+        // no value of the key: the marks stay as they were (off, on, off)
+        QTest::newRow("sms_set x") << QStringList{"at$sms_set=x,0,0"} << "0,0,-1,-1,-1|0,-1|0,1,0,0";
+        QTest::newRow("sms_set four") << QStringList{"at$sms_set=1,1,1,1"} << "0,0,-1,-1,-1|0,-1|0,1,0,0";
         QTest::newRow("attp above 255") << QStringList{"at$sms_attp=300"} << "0,0,-1,-1,-1|0,-1|1,1,1,255";
         QTest::newRow("wdt above 125") << QStringList{"at$wdt_intv=200"} << "0,0,-1,-1,-1|125,-1|1,1,1,0";
         QTest::newRow("wdt blank 24") << QStringList{"at$wdt_intv= 24 "} << "0,0,-1,-1,-1|24,-1|1,1,1,0";
@@ -303,6 +306,9 @@ private slots:
         set_on(ui->checkBox_phone_number_any, false);
         set_on(ui->checkBox_csd_enable, false);
         ui->comboBox_phone_number_csd->setCurrentIndex(5);
+        set_on(ui->checkBox_sms_add_time, false);
+        set_on(ui->checkBox_add_sms_counter, true);
+        set_on(ui->checkBox_add_extention_for_gpio, false);
         QVERIFY(rig.write_file(section_rig::framed_file(commands)));
         QVERIFY(rig.open());
         const QStringList parts = expect.split('|');

@@ -346,7 +346,12 @@ private slots:
         QTest::newRow("adc_send one digit") << "at$adc_send=5,1:2:3" << false << "5,1,2,3";
         QTest::newRow("adc_send count only") << "at$adc_send=7" << false << "7,0,0,0";
         QTest::newRow("adc_send empty") << "at$adc_send=" << false << "0,0,0,0";
-        QTest::newRow("adc_send clamped") << "at$adc_send=200,30:70:-4" << false << "150,24,59,0";
+        QTest::newRow("adc_send clamped") << "at$adc_send=200,30:70:4" << false << "150,24,59,4";
+        // no value of the key: the period stays as the form had it
+        QTest::newRow("adc_send negative") << "at$adc_send=5,1:2:-4" << false << "3,4,5,6";
+        QTest::newRow("adc_send letter") << "at$adc_send=5,1:x:3" << false << "3,4,5,6";
+        QTest::newRow("adc_send too many") << "at$adc_send=5,1:2:3:4" << false << "3,4,5,6";
+        QTest::newRow("adc_send two counts") << "at$adc_send=5,6,1:2:3" << false << "3,4,5,6";
         // at$adc_set: the quantity
         QTest::newRow("adc_set 0") << "at$adc_set=0" << false << "0";
         QTest::newRow("adc_set 1") << "at$adc_set=1" << false << "1";
@@ -382,6 +387,10 @@ private slots:
         }
         for (QTimeEdit *t : ui->timeEdit_pulse_width_gpio)
             t->setTime(QTime(0, 0, 7));
+        ui->spinBox_adc_period_count->setValue(3);
+        ui->spinBox_adc_period_hh->setValue(4);
+        ui->spinBox_adc_period_mm->setValue(5);
+        ui->spinBox_adc_period_ss->setValue(6);
         QStringList commands;
         const int eq = command.indexOf('=');
         const QString key = command.mid(3, eq - 3);

@@ -202,6 +202,11 @@ private slots:
         QTest::newRow("id 1,0,1, (no send order)") << QStringList{"at$id_set=1,0,1,"} << "0,-1,7|1,0,1,0|0,12,34";
         QTest::newRow("id 1") << QStringList{"at$id_set=1"} << "0,-1,7|1,0,0,0|0,12,34";
         QTest::newRow("id 2,1,1,1") << QStringList{"at$id_set=2,1,1,1"} << "0,-1,7|0,1,1,1|0,12,34";
+        QTest::newRow("id empty") << QStringList{"at$id_set="} << "0,-1,7|0,0,0,0|0,12,34";
+        // No value of the key: the ID protocol stays as it was.
+        QTest::newRow("id x") << QStringList{"at$id_set=x"} << "0,-1,7|1,1,1,1|0,12,34";
+        QTest::newRow("id 1,0,x,0") << QStringList{"at$id_set=1,0,x,0"} << "0,-1,7|1,1,1,1|0,12,34";
+        QTest::newRow("id five fields") << QStringList{"at$id_set=0,0,0,0,0"} << "0,-1,7|1,1,1,1|0,12,34";
         QTest::newRow("intv 600") << QStringList{"at$id_intv=600"} << "0,-1,7|0,0,0,0|1,10,0";
         QTest::newRow("intv 75") << QStringList{"at$id_intv=75"} << "0,-1,7|0,0,0,0|1,1,15";
         QTest::newRow("intv 0 keeps the period") << QStringList{"at$id_intv=0"} << "0,-1,7|0,0,0,0|0,12,34";
@@ -293,6 +298,15 @@ private slots:
         // only exactly "1" switches monitoring on
         QVERIFY(!ui->checkBox_ping_ipp2->isChecked());
         QVERIFY(!ui->lineEdit_ping_ip2->isEnabled());
+
+        // A host followed by more than the modem's ",0", or by no number,
+        // is no value of the key: the host stays, and the line says so.
+        QVERIFY(rig.write_file(section_rig::framed_file({"at$ping_ipp1=other.example,0,5", "at$ping_ipp2=other.example,x"})));
+        QVERIFY(rig.open());
+        QCOMPARE(ui->lineEdit_ping_ip1->text(), QString("10.1.2.3:80"));
+        QCOMPARE(ui->lineEdit_ping_ip2->text(), QString("10.1.2.3:80"));
+        QCOMPARE(log_text(*rig.w).count("Value of at$ping_ipp1 \"other.example,0,5\" has more than 2 fields"), 1);
+        QCOMPARE(log_text(*rig.w).count("Value of at$ping_ipp2 \"other.example,x\" is not a value of this key"), 1);
     }
 
     // The monitoring and keep-alive reactions run on every application,

@@ -14,6 +14,8 @@
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QDateTimeEdit>
+#include <QSpinBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -45,6 +47,12 @@ inline void widget_states(QWidget *root, const QString &prefix, QStringList &out
             state += QStringLiteral(" checked=%1").arg(button->isChecked());
         else if (auto *edit = qobject_cast<QLineEdit *>(w))
             state += QStringLiteral(" text=%1").arg(edit->text());
+        // A spin box's value, not its text: a box never shown and never set
+        // shows no text yet.
+        else if (auto *spin = qobject_cast<QSpinBox *>(w))
+            state += QStringLiteral(" value=%1").arg(spin->value());
+        else if (auto *edit = qobject_cast<QDateTimeEdit *>(w))
+            state += QStringLiteral(" time=%1").arg(edit->dateTime().toString(Qt::ISODateWithMs));
         else if (auto *spin = qobject_cast<QAbstractSpinBox *>(w))
             state += QStringLiteral(" text=%1").arg(spin->text());
         else if (auto *stack = qobject_cast<QStackedWidget *>(w))
