@@ -3,6 +3,7 @@
 #ifndef MAINWINDOW_H
 #define MAINWINDOW_H
 
+#include "access_lines.h"
 #include "port_enumeration.h"
 
 #include <QByteArray>
@@ -78,10 +79,9 @@ public:
     // Connections whose client mode the client applier took from a value;
     // the others keep their state, and the server applier leaves them too.
     std::array<bool, 5> client_modes_applied{};
-    // The value each access line's password takes in a write as of the last
-    // read or write (null before the first): a line not changed since is not
-    // written, so a plain round trip keeps the modem's passwords.
-    std::array<QString, 5> line_passwords_known{};
+    // Which of the server's access lines the form knows: a line the last
+    // read could not answer, and nobody edited since, is not written.
+    access_lines access_line_state;
     // How many kept timed events the rows took the slots of in the last
     // write of the events.
     int kept_events_overwritten = 0;

@@ -163,12 +163,15 @@ QString MainWindow::rtc_event_value(int n, bool clear)
 
 void MainWindow::write_rtc_events()
 {
+    bool taken = true;
     for (int n = 1; n <= event_total; ++n)
-        send_set_command(event_key(n), slot_value(*this, n));
+        taken = send_set_command(event_key(n), slot_value(*this, n)) && taken;
     log_unplaced_events(*this, "not sent");
-    // The rows won those slots: the write's report says how many went,
-    // unless the modem stopped taking the events.
-    kept_events_overwritten = modem_gone_silent ? 0 : unplaced_events(*this);
+    // Once the modem took every event, the rows have won those slots: the
+    // kept events without one are gone from it, and this write's report
+    // alone says how many. Until then they are kept.
+    kept_events_overwritten = taken ? unplaced_events(*this) : 0;
+    kept_events = kept_events.mid(0, kept_events.size() - kept_events_overwritten);
 }
 
 QString MainWindow::form_rtc_events_commands()

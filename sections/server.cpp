@@ -8,6 +8,7 @@
 #include "connection_values.h"
 #include "interface_lists.h"
 #include "plain_keys.h"
+#include "settings_prompts.h"
 #include "settings_sections.h"
 #include "settings_values.h"
 #include "ui_mainwindow.h"
@@ -142,20 +143,34 @@ void place_server_connections(MainWindow &w, int count, const QString &value)
     }
 }
 
-// The access settings as the modem reports them. A key without an answer
-// leaves its member; without the count the lines' checks stay as they were.
-// Gives the lines whose password and check both came from the modem.
-std::array<bool, 5> apply_access_settings(MainWindow &w, const QString &count)
+// The value a write gives an access line as the form shows it.
+QString line_value(const access_settings &a, access_lines::kind k, int line)
 {
-    std::array<bool, 5> password_read{};
+    const size_t i = size_t(line - 1);
+    const bool on = k == access_lines::address;
+    const bool check = a.is_identifier_enabled(!on, line) && (on ? a.ip_enabled[i] : a.password_enabled[i]);
+    return access_lines::line_value(k, check, on ? a.ip_address[i] : a.password[i]);
+}
+
+// Which lines of each kind a read answered (their value and, through the
+// server count, their check).
+using answered_lines = std::array<std::array<bool, 5>, 2>;
+
+// The access settings as the modem reports them. A key without an answer
+// leaves its member. Without the count no line's check can be set, so the
+// lines stay as they were: a line is its text and its check together.
+answered_lines apply_access_settings(MainWindow &w, const QString &count)
+{
+    answered_lines answered{};
     access_settings &a = *w.access_settings_dialog;
-    const bool count_known = !count.isNull();
     const int servers = settings_values::number(count);
 
     apply_list_key(w, identifier_key());
     apply_list_key(w, common_interface_key());
     for (int line = 1; line <= 5; ++line)
         apply_list_key(w, line_interface_key(line));
+    if (count.isNull())
+        return answered;
     for (int line = 1; line <= 5; ++line) {
         const QString key = line_key("srv_rcip", line);
         const QString v = key_value(w, key);
@@ -166,8 +181,8 @@ std::array<bool, 5> apply_access_settings(MainWindow &w, const QString &count)
             continue;
         }
         a.ip_address[line - 1] = v;
-        if (count_known)
-            a.ip_enabled[line - 1] = connection_values::ip_check_on(v, servers);
+        a.ip_enabled[line - 1] = connection_values::ip_check_on(v, servers);
+        answered[access_lines::address][size_t(line - 1)] = true;
     }
     for (int line = 1; line <= 5; ++line) {
         const QString key = line_key("srv_rcpwd", line);
@@ -180,19 +195,23 @@ std::array<bool, 5> apply_access_settings(MainWindow &w, const QString &count)
             continue;
         }
         a.password[line - 1] = v;
-        if (count_known)
-            a.password_enabled[line - 1] = connection_values::password_check_on(v, servers);
-        password_read[size_t(line - 1)] = count_known;
+        a.password_enabled[line - 1] = connection_values::password_check_on(v, servers);
+        answered[access_lines::password][size_t(line - 1)] = true;
     }
-    return password_read;
+    return answered;
 }
 
-// What a write gives line N's password: the password while its check is
-// on, else empty (no password check).
-QString line_password_value(const access_settings &a, int line)
+// Sends a line unless the form does not know it.
+void write_access_line(MainWindow &w, access_lines::kind k, int line)
 {
-    const size_t i = size_t(line - 1);
-    return a.is_identifier_enabled(true, line) && a.password_enabled[i] ? a.password[i] : QString(QLatin1String(""));
+    const QString value = line_value(*w.access_settings_dialog, k, line);
+    if (!w.access_line_state.to_write(k, line, value)) {
+        log_view_line(w, QStringLiteral("at$%1 not sent: the last read got no value for it")
+                             .arg(line_key(k == access_lines::address ? "srv_rcip" : "srv_rcpwd", line)));
+        return;
+    }
+    if (w.send_set_command(line_key(k == access_lines::address ? "srv_rcip" : "srv_rcpwd", line), value))
+        w.access_line_state.written(k, line, value);
 }
 
 } // namespace
@@ -215,23 +234,15 @@ void MainWindow::write_server_settings()
     send_list_key(*this, identifier_key());
     send_plain(*this, plain_row(server_keys(), QStringLiteral("srv_ipsms")));
     send_list_key(*this, common_interface_key());
+    // The lines' passwords go out only while a connection serves: with none,
+    // no check of a line can show, and the modem keeps its passwords.
+    const bool serving = settings_values::number(ui->lineEdit_server_clients_enabled->text()) > 0;
     for (int line = 1; line <= 5; ++line) {
-        const int i = line - 1;
         send_list_key(*this, line_interface_key(line));
-        if (a.identifier_index.is(1)) {
-            const bool check = a.is_identifier_enabled(false, line) && a.ip_enabled[i];
-            send_set_command(line_key("srv_rcip", line), check ? a.ip_address[i] : QStringLiteral("0.0.0.0"));
-        }
-        // A password the user changed is written, or the edit would never
-        // reach the modem; an empty one means no password check. One not
-        // changed since the last read or write is left to the modem: the
-        // count rule clears the checks of a read with no server connection.
-        if (a.identifier_index.is(2)) {
-            const QString value = line_password_value(a, line);
-            const QString &known = line_passwords_known[size_t(i)];
-            if ((known.isNull() || value != known) && send_set_command(line_key("srv_rcpwd", line), value))
-                line_passwords_known[size_t(i)] = value;
-        }
+        if (a.identifier_index.is(1))
+            write_access_line(*this, access_lines::address, line);
+        if (a.identifier_index.is(2) && serving)
+            write_access_line(*this, access_lines::password, line);
     }
 }
 
@@ -250,15 +261,20 @@ void MainWindow::apply_server_settings()
     apply_plain_keys(*this, server_keys());
     // A file carries no access settings: applying one must not switch off
     // the identification the modem has.
-    std::array<bool, 5> password_read{};
-    if (parse_modem_reply)
-        password_read = apply_access_settings(*this, count);
-    access_settings_dialog->restore_values();
-    // What the modem has, as a write would give it: a line left as it is
-    // since is not written. A line without an answer keeps an edit to go.
-    for (int line = 1; line <= 5; ++line)
-        if (password_read[size_t(line - 1)])
-            line_passwords_known[size_t(line - 1)] = line_password_value(*access_settings_dialog, line);
+    if (parse_modem_reply) {
+        const answered_lines answered = apply_access_settings(*this, count);
+        access_settings_dialog->restore_values();
+        for (access_lines::kind k : {access_lines::address, access_lines::password})
+            for (int line = 1; line <= 5; ++line) {
+                const QString value = line_value(*access_settings_dialog, k, line);
+                if (answered[k][size_t(line - 1)])
+                    access_line_state.answered(k, line, value);
+                else
+                    access_line_state.unanswered(k, line, value);
+            }
+    } else {
+        access_settings_dialog->restore_values();
+    }
     update_access_button();
     update_enabled_connections();
 }

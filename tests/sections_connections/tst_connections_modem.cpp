@@ -14,6 +14,86 @@
 
 using m = connection_mode;
 
+namespace {
+
+enum class access_steps {
+    another_modem,
+    typed_then_another_modem,
+    raised_by_hand,
+    raised_by_file,
+    lowered,
+    round_trip_0,
+    round_trip_3,
+    unanswered_left,
+    unanswered_edited,
+};
+
+// A modem that identifies clients by password, with `servers` connections
+// serving (no client connection) and these passwords on its lines.
+void identify_by_password(kvl_sim &sim, int servers, const QStringList &passwords)
+{
+    sim.set_value("srv_ident", "2");
+    sim.set_value("srv_rccnt", QByteArray::number(servers));
+    for (int n = 1; n <= 5; ++n) {
+        sim.set_value("clnt_set" + QByteArray::number(n), "0,0,0,0");
+        sim.set_value("srv_rcpwd" + QByteArray::number(n), passwords.value(n - 1).toUtf8());
+    }
+}
+
+QStringList stored_passwords(const kvl_sim &sim)
+{
+    QStringList out;
+    for (int n = 1; n <= 5; ++n)
+        out << QString::fromUtf8(sim.value("srv_rcpwd" + QByteArray::number(n)));
+    return out;
+}
+
+// A password typed on a line with its check switched on, as the dialog
+// stores it.
+void type_password(access_settings &a, int line, const QString &password)
+{
+    a.password[size_t(line - 1)] = password;
+    a.password_enabled[size_t(line - 1)] = true;
+    a.restore_values();
+}
+
+// The access lines as the form shows them: the identification, the
+// connections that serve and, on each line they offer, the password check
+// and the password while it is on. `skip` leaves a line out.
+QString shown_access(MainWindow &w, int skip = 0)
+{
+    const access_settings &a = access_dialog(w);
+    QStringList out{QStringLiteral("identifier %1, %2 serving")
+                        .arg(choice_snapshot_text(a.identifier_index))
+                        .arg(w.enabled_connections)};
+    for (int line = 1; line <= w.enabled_connections; ++line) {
+        if (line == skip)
+            continue;
+        const bool on = a.is_identifier_enabled(true, line) && a.password_enabled[size_t(line - 1)];
+        out << QStringLiteral("line %1: %2").arg(line).arg(on ? a.password[size_t(line - 1)] : QStringLiteral("no check"));
+    }
+    return out.join(QStringLiteral("; "));
+}
+
+// The modem unplugged and another one (its own identity, these passwords)
+// found in its place, without a read.
+bool plug_another_modem(section_rig &rig, int servers, const QStringList &passwords)
+{
+    rig.sim->unplug();
+    tick(*rig.w);
+    if (rig.w->connected)
+        return false;
+    kvl_sim_options o = sim_modems::options(QStringLiteral("COM8"));
+    o.imei = "861234567890999";
+    rig.sim = rig.modems->add(o);
+    if (!rig.sim)
+        return false;
+    identify_by_password(*rig.sim, servers, passwords);
+    return tick_until_logged_in(*rig.w) && rig.w->ui->lineEdit_imei->text() == QLatin1String("861234567890999");
+}
+
+} // namespace
+
 class tst_connections_modem : public QObject
 {
     Q_OBJECT
@@ -135,64 +215,133 @@ private slots:
             QVERIFY2(!line.contains("s3cret"), qPrintable(line));
     }
 
-    // The count rule clears the lines' password checks of a modem without
-    // server connections; a read and a write with nothing changed between
-    // them leave the modem's passwords as they are. A line the user changes
-    // is written, and then not again until it changes.
-    void plain_round_trip_keeps_line_passwords()
+    // After a write a fresh read of the modem shows every access line as
+    // the form showed it, its check and its password; a line the form does
+    // not know (its query unanswered, nobody edited it) keeps the modem's
+    // password. Another modem gets what the form shows, not what the first
+    // modem had; with no server connection no password is written, so a
+    // plain round trip changes no password whatever the count.
+    void access_lines_after_a_write_data()
     {
+        QTest::addColumn<int>("steps");
+        QTest::addColumn<QStringList>("stored");  // the modem's passwords after the write
+        QTest::addColumn<bool>("passwords_sent");
+        QTest::newRow("another modem") << int(access_steps::another_modem) << QStringList{"a1", "", "", "", ""} << true;
+        QTest::newRow("typed, written, another modem")
+            << int(access_steps::typed_then_another_modem) << QStringList{"t1", "", "", "", ""} << true;
+        // the count rule showed every check off: the form's lines go out
+        QTest::newRow("count raised by hand") << int(access_steps::raised_by_hand) << QStringList{"", "", "", "", ""}
+                                              << true;
+        QTest::newRow("count raised by a file") << int(access_steps::raised_by_file) << QStringList{"", "", "", "", ""}
+                                                << true;
+        QTest::newRow("count lowered to 0") << int(access_steps::lowered) << QStringList{"p1", "p2", "p3", "", ""}
+                                            << false;
+        QTest::newRow("round trip, count 0") << int(access_steps::round_trip_0)
+                                             << QStringList{"p1", "p2", "p3", "p4", "p5"} << false;
+        QTest::newRow("round trip, count 3") << int(access_steps::round_trip_3) << QStringList{"p1", "p2", "p3", "", ""}
+                                             << true;
+        QTest::newRow("unanswered line left alone")
+            << int(access_steps::unanswered_left) << QStringList{"p1", "p2", "p3", "", ""} << true;
+        QTest::newRow("unanswered line edited")
+            << int(access_steps::unanswered_edited) << QStringList{"p1", "e2", "p3", "", ""} << true;
+    }
+    void access_lines_after_a_write()
+    {
+        QFETCH(int, steps);
+        QFETCH(QStringList, stored);
+        QFETCH(bool, passwords_sent);
+        const auto step = access_steps(steps);
         section_rig rig;
         QVERIFY(rig.connect());
-        rig.sim->set_value("srv_ident", "2");
-        rig.sim->set_value("srv_rccnt", "0");
-        for (int n = 1; n <= 5; ++n)
-            rig.sim->set_value(QByteArray("srv_rcpwd") + QByteArray::number(n), QByteArray("pw") + QByteArray::number(n));
-        QVERIFY(rig.read());
-        access_settings &a = access_dialog(*rig.w);
-        QVERIFY(!a.password_enabled[0]);
-        QMap<QString, QString> sent = rig.write();
-        for (int n = 1; n <= 5; ++n) {
-            QVERIFY2(!sent.contains(QStringLiteral("srv_rcpwd%1").arg(n)), qPrintable(QString::number(n)));
-            QCOMPARE(rig.sim->value(QByteArray("srv_rcpwd") + QByteArray::number(n)),
-                     QByteArray("pw") + QByteArray::number(n));
+        switch (step) {
+        case access_steps::another_modem:
+            identify_by_password(*rig.sim, 1, {"a1", "", "", "", ""});
+            break;
+        case access_steps::typed_then_another_modem:
+            identify_by_password(*rig.sim, 1, {"", "", "", "", ""});
+            break;
+        case access_steps::raised_by_hand:
+        case access_steps::raised_by_file:
+        case access_steps::round_trip_0:
+            identify_by_password(*rig.sim, 0, {"p1", "p2", "p3", "p4", "p5"});
+            break;
+        case access_steps::lowered:
+        case access_steps::round_trip_3:
+            identify_by_password(*rig.sim, 3, {"p1", "p2", "p3", "", ""});
+            break;
+        case access_steps::unanswered_left:
+        case access_steps::unanswered_edited:
+            identify_by_password(*rig.sim, 2, {"p1", "p2", "p3", "", ""});
+            rig.sim->options().faults.insert("srv_rcpwd2", kvl_fault::error);
+            break;
+        }
+        rig.read();
+        rig.sim->options().faults.clear();
+        MainWindow &w = *rig.w;
+        access_settings &a = access_dialog(w);
+
+        int unknown_line = 0;
+        switch (step) {
+        case access_steps::another_modem:
+            QVERIFY(plug_another_modem(rig, 1, {"", "b2", "", "", ""}));
+            break;
+        case access_steps::typed_then_another_modem:
+            type_password(a, 1, "t1");
+            rig.write();
+            QCOMPARE(stored_passwords(*rig.sim), QStringList({"t1", "", "", "", ""}));
+            QVERIFY(plug_another_modem(rig, 1, {"b1", "", "", "", ""}));
+            break;
+        case access_steps::raised_by_hand:
+            set_connection(w, 1, m::server);
+            set_connection(w, 2, m::server);
+            break;
+        case access_steps::raised_by_file: {
+            QStringList records;
+            for (const auto &kv : section_rig::record_sequence(rig.save())) {
+                QString v = kv.second;
+                if (kv.first == "srv_rccnt")
+                    v = "2";
+                else if (kv.first.startsWith("clnt_set"))
+                    v = "0,0,0,0";
+                records << "at$" + kv.first + "=" + v;
+            }
+            QVERIFY(rig.write_file(section_rig::framed_file(records)));
+            QVERIFY(rig.open());
+            QCOMPARE(connection_states(w), QString("ss---"));
+            break;
+        }
+        case access_steps::lowered:
+            QVERIFY(a.password_enabled[0] && a.password_enabled[2]);
+            for (int n = 1; n <= 3; ++n)
+                set_connection(w, n, m::off);
+            break;
+        case access_steps::round_trip_0:
+        case access_steps::round_trip_3:
+            break;
+        case access_steps::unanswered_left:
+            unknown_line = 2;
+            break;
+        case access_steps::unanswered_edited:
+            type_password(a, 2, "e2");
+            break;
         }
 
-        // A server connection, line 1's password changed and its check on,
-        // line 2's check on with the password the modem has.
-        set_connection(*rig.w, 1, m::server);
-        set_connection(*rig.w, 2, m::server);
-        a.password[0] = QStringLiteral("new-1");
-        a.password_enabled[0] = true;
-        a.password_enabled[1] = true;
-        a.restore_values();
-        QVERIFY(a.is_identifier_enabled(true, 1));
-        sent = rig.write();
-        QCOMPARE(sent.value("srv_rcpwd1"), QString("new-1"));
-        QCOMPARE(sent.value("srv_rcpwd2"), QString("pw2"));
-        for (int n = 3; n <= 5; ++n)
-            QVERIFY(!sent.contains(QStringLiteral("srv_rcpwd%1").arg(n)));
-        QVERIFY(!rig.write().contains("srv_rcpwd1"));
+        const QString form = shown_access(w, unknown_line);
+        const QMap<QString, QString> sent = rig.write();
+        QCOMPARE(sent.value("srv_rccnt"), QString::number(w.enabled_connections));
+        QCOMPARE(stored_passwords(*rig.sim), stored);
+        QStringList written;
+        for (int n = 1; n <= 5; ++n)
+            if (sent.contains(QStringLiteral("srv_rcpwd%1").arg(n)))
+                written << QString::number(n);
+        QCOMPARE(!written.isEmpty(), passwords_sent);
+        if (unknown_line)
+            QVERIFY2(!written.contains(QString::number(unknown_line)), qPrintable(written.join(' ')));
 
-        // A check switched off clears the line's password on the modem.
-        a.password_enabled[0] = false;
-        a.restore_values();
-        sent = rig.write();
-        QVERIFY(sent.contains("srv_rcpwd1"));
-        QVERIFY(sent.value("srv_rcpwd1").isEmpty());
-        QVERIFY(!sent.contains("srv_rcpwd2"));
-
-        // An edit the next read cannot answer for stays an edit to write.
-        a.password[2] = QStringLiteral("new-3");
-        a.password_enabled[2] = true;
-        a.restore_values();
-        rig.sim->options().faults.insert("srv_rcpwd3", kvl_fault::error);
-        QVERIFY(!rig.read());
-        rig.sim->options().faults.clear();
-        QCOMPARE(a.password[2], QString("new-3"));
-        sent = rig.write();
-        QCOMPARE(sent.value("srv_rcpwd3"), QString("new-3"));
-        for (int n : {1, 2, 4, 5})
-            QVERIFY(!sent.contains(QStringLiteral("srv_rcpwd%1").arg(n)));
+        // A fresh window reads what the form showed.
+        QVERIFY(rig.reconnect());
+        QVERIFY(rig.read());
+        QCOMPARE(shown_access(*rig.w, unknown_line), form);
     }
 
     void identification_decides_the_line_keys_data()
@@ -204,8 +353,9 @@ private slots:
                                  << QStringList{"srv_rcip1", "srv_rcpwd1", "srv_rcip5", "srv_rcpwd5"};
         QTest::newRow("IP") << 1 << QStringList{"srv_intf1", "srv_rcip1", "srv_rcip5"}
                             << QStringList{"srv_rcpwd1", "srv_rcpwd5"};
-        QTest::newRow("password") << 2 << QStringList{"srv_intf1", "srv_rcpwd1", "srv_rcpwd5"}
-                                  << QStringList{"srv_rcip1", "srv_rcip5"};
+        // no connection serves: no line can check a password, none is written
+        QTest::newRow("password") << 2 << QStringList{"srv_intf1", "srv_intf5"}
+                                  << QStringList{"srv_rcip1", "srv_rcip5", "srv_rcpwd1", "srv_rcpwd5"};
     }
     void identification_decides_the_line_keys()
     {

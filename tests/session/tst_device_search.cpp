@@ -227,7 +227,8 @@ private slots:
             }
         });
         tick(*w);
-        QCOMPARE(dialogs, password == "8163" ? 0 : 1);
+        // only the login answered in time with a wrong password asked for one
+        QCOMPARE(dialogs > 0, password != "8163");
         QCOMPARE(messages, QStringList());
         QVERIFY(!w->connected);
         QVERIFY(!w->logged_in);
@@ -245,7 +246,9 @@ private slots:
     // right password and with a wrong one: no password question, no word
     // of a wrong password, but the live log says once for each plug that
     // the modem did not answer the login in time, however often it is
-    // probed again.
+    // probed again. It says so again after the modem answered a login (a
+    // login answered, but the modem not taken: its hardware query fails),
+    // and after it was unplugged and plugged in again.
     void late_login_is_said_once_a_plug_data()
     {
         QTest::addColumn<QByteArray>("password");  // the modem's
@@ -275,21 +278,45 @@ private slots:
         const auto said = [&] {
             return w->ui->textEdit_logs->toPlainText().count("did not answer the login within 300 ms");
         };
-        for (int i = 0; i < 3; ++i)
-            tick(*w);
+        const auto logins = [&] { return received(*sim).filter("kvl_pwd").size(); };
+        // Ticks until the modem has heard `more` more logins (a probe that
+        // misses its window on a busy machine sends none; the next tick
+        // probes again), each tick's answer in before the next.
+        const auto tick_until_logins = [&](int more) {
+            const int target = logins() + more;
+            for (int i = 0; i < 30 && logins() < target; ++i) {
+                tick(*w);
+                QTest::qWait(450);
+            }
+            return logins() >= target;
+        };
+        QVERIFY(tick_until_logins(3));
         QCOMPARE(dialogs, 0);
         QVERIFY(!w->connected);
         QCOMPARE(said(), 1);
-        QCOMPARE(received(*sim).filter("kvl_pwd").size(), 3);
+
+        // A login answered in time: the wrong password is asked for again
+        // (the driver lets it go), the right one is accepted but the modem
+        // is not taken. Late again afterwards: said again, once.
+        sim->options().command_delays_ms.remove("kvl_pwd");
+        sim->options().faults.insert("kvl_hard", kvl_fault::error);
+        QVERIFY(tick_until_logins(1));
+        QVERIFY(!w->connected);
+        QCOMPARE(said(), 1);
+        sim->options().faults.clear();
+        sim->options().command_delays_ms.insert("kvl_pwd", 400);
+        QVERIFY(tick_until_logins(3));
+        QVERIFY(!w->connected);
+        QCOMPARE(said(), 2);
 
         // Unplugged and plugged in again: a new plug, said again once.
         sim->unplug();
         tick(*w);
         QVERIFY(sim->plug());
-        for (int i = 0; i < 3; ++i)
-            tick(*w);
-        QCOMPARE(dialogs, 0);
-        QCOMPARE(said(), 2);
+        QVERIFY(tick_until_logins(3));
+        QCOMPARE(said(), 3);
+        // only the login answered in time with a wrong password asked for one
+        QCOMPARE(dialogs > 0, password != "8163");
     }
 
     void configured_default_password()
