@@ -204,13 +204,13 @@ answered_lines apply_access_settings(MainWindow &w, const QString &count)
 // Sends a line unless the form does not know it.
 void write_access_line(MainWindow &w, access_lines::kind k, int line)
 {
+    const QString key = line_key(k == access_lines::address ? "srv_rcip" : "srv_rcpwd", line);
     const QString value = line_value(*w.access_settings_dialog, k, line);
     if (!w.access_line_state.to_write(k, line, value)) {
-        log_view_line(w, QStringLiteral("at$%1 not sent: the last read got no value for it")
-                             .arg(line_key(k == access_lines::address ? "srv_rcip" : "srv_rcpwd", line)));
+        log_view_line(w, QStringLiteral("at$%1 not sent: the last read got no value for it").arg(key));
         return;
     }
-    if (w.send_set_command(line_key(k == access_lines::address ? "srv_rcip" : "srv_rcpwd", line), value))
+    if (w.send_set_command(key, value))
         w.access_line_state.written(k, line, value);
 }
 
@@ -261,9 +261,11 @@ void MainWindow::apply_server_settings()
     apply_plain_keys(*this, server_keys());
     // A file carries no access settings: applying one must not switch off
     // the identification the modem has.
+    answered_lines answered{};
+    if (parse_modem_reply)
+        answered = apply_access_settings(*this, count);
+    access_settings_dialog->restore_values();
     if (parse_modem_reply) {
-        const answered_lines answered = apply_access_settings(*this, count);
-        access_settings_dialog->restore_values();
         for (access_lines::kind k : {access_lines::address, access_lines::password})
             for (int line = 1; line <= 5; ++line) {
                 const QString value = line_value(*access_settings_dialog, k, line);
@@ -272,8 +274,6 @@ void MainWindow::apply_server_settings()
                 else
                     access_line_state.unanswered(k, line, value);
             }
-    } else {
-        access_settings_dialog->restore_values();
     }
     update_access_button();
     update_enabled_connections();

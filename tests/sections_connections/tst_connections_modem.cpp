@@ -226,23 +226,23 @@ private slots:
         QTest::addColumn<int>("steps");
         QTest::addColumn<QStringList>("stored");  // the modem's passwords after the write
         QTest::addColumn<bool>("passwords_sent");
-        QTest::newRow("another modem") << int(access_steps::another_modem) << QStringList{"a1", "", "", "", ""} << true;
-        QTest::newRow("typed, written, another modem")
+        QTest::newRow("another_modem") << int(access_steps::another_modem) << QStringList{"a1", "", "", "", ""} << true;
+        QTest::newRow("typed_written_another_modem")
             << int(access_steps::typed_then_another_modem) << QStringList{"t1", "", "", "", ""} << true;
         // the count rule showed every check off: the form's lines go out
-        QTest::newRow("count raised by hand") << int(access_steps::raised_by_hand) << QStringList{"", "", "", "", ""}
+        QTest::newRow("count_raised_by_hand") << int(access_steps::raised_by_hand) << QStringList{"", "", "", "", ""}
                                               << true;
-        QTest::newRow("count raised by a file") << int(access_steps::raised_by_file) << QStringList{"", "", "", "", ""}
+        QTest::newRow("count_raised_by_a_file") << int(access_steps::raised_by_file) << QStringList{"", "", "", "", ""}
                                                 << true;
-        QTest::newRow("count lowered to 0") << int(access_steps::lowered) << QStringList{"p1", "p2", "p3", "", ""}
+        QTest::newRow("count_lowered_to_0") << int(access_steps::lowered) << QStringList{"p1", "p2", "p3", "", ""}
                                             << false;
-        QTest::newRow("round trip, count 0") << int(access_steps::round_trip_0)
+        QTest::newRow("round_trip_count_0") << int(access_steps::round_trip_0)
                                              << QStringList{"p1", "p2", "p3", "p4", "p5"} << false;
-        QTest::newRow("round trip, count 3") << int(access_steps::round_trip_3) << QStringList{"p1", "p2", "p3", "", ""}
+        QTest::newRow("round_trip_count_3") << int(access_steps::round_trip_3) << QStringList{"p1", "p2", "p3", "", ""}
                                              << true;
-        QTest::newRow("unanswered line left alone")
+        QTest::newRow("unanswered_line_left_alone")
             << int(access_steps::unanswered_left) << QStringList{"p1", "p2", "p3", "", ""} << true;
-        QTest::newRow("unanswered line edited")
+        QTest::newRow("unanswered_line_edited")
             << int(access_steps::unanswered_edited) << QStringList{"p1", "e2", "p3", "", ""} << true;
     }
     void access_lines_after_a_write()

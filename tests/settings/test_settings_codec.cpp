@@ -1,5 +1,6 @@
 // Record framing, the file and modem-reply lookups and the value readers
 // of the appliers, straight on text and bytes.
+#include "list_choice.h"
 #include "settings_codec.h"
 #include "settings_values.h"
 
@@ -297,33 +298,71 @@ private slots:
         QCOMPARE(number("-3"), -3);
         QCOMPARE(number("12a"), 0);
         QCOMPARE(number("99999999999"), 0);
-        QVERIFY(char_is("1,0,1", 4, '1'));
-        QVERIFY(!char_is("1,0", 4, '0'));
-        QCOMPARE(up_to_cr("255\r\nOK"), QString("255"));
     }
 
+    // How a value is cut into the fields of its key's shape: each field a
+    // number, a free text, empty, not reached, or odd; a value with more
+    // fields than the shape reads odd as a whole.
     void value_fields_data()
     {
         QTest::addColumn<QString>("value");
+        QTest::addColumn<int>("count");
         QTest::addColumn<QString>("separators");
-        QTest::addColumn<QVector<int>>("numbers");
-        QTest::newRow("event") << "2,10,0,0,8,0" << ",,,,," << QVector<int>{2, 10, 0, 0, 8, 0};
-        QTest::newRow("two fields") << "1,1" << ",,,,," << QVector<int>{1, 1, 0, 0, 0, 0};
-        QTest::newRow("empty") << "" << ",,,,," << QVector<int>{0, 0, 0, 0, 0, 0};
-        QTest::newRow("sixth field runs on") << "1,0,0,0,12,30,5" << ",,,,," << QVector<int>{1, 0, 0, 0, 12, 0};
-        QTest::newRow("last field ends at CR") << "1,0,0,0,12,30\r\nOK" << ",,,,," << QVector<int>{1, 0, 0, 0, 12, 30};
-        QTest::newRow("blanks and signs") << " 2, -1 ,x,,4,+5" << ",,,,," << QVector<int>{2, -1, 0, 0, 4, 5};
-        QTest::newRow("adc period") << "5,1:2:3" << ",::" << QVector<int>{5, 1, 2, 3};
-        QTest::newRow("adc period cut short") << "5,1" << ",::" << QVector<int>{5, 1, 0, 0};
+        QTest::addColumn<bool>("host_first");
+        QTest::addColumn<QString>("fields");  // n<digits> t<text> e - ! joined by "|"
+        QTest::newRow("four flags") << "1,0,1,1" << 4 << "" << false << "n1|n0|n1|n1";
+        QTest::newRow("short") << "1,0" << 4 << "" << false << "n1|n0|-|-";
+        QTest::newRow("empty") << "" << 4 << "" << false << "e|e|e|e";
+        QTest::newRow("blank") << "  " << 2 << "" << false << "e|e";
+        QTest::newRow("empty last field") << "1,0,1," << 4 << "" << false << "n1|n0|n1|e";
+        QTest::newRow("blanks around digits") << " 2 ,3" << 2 << "" << false << "n2|n3";
+        QTest::newRow("sign") << "-1,0" << 2 << "" << false << "!|n0";
+        QTest::newRow("letter") << "1,x" << 2 << "" << false << "n1|!";
+        QTest::newRow("one too many") << "1,1,1" << 2 << "" << false << "!|!";
+        QTest::newRow("run on after CR") << "1,12\r\nOK" << 2 << "" << false << "n1|!";
+        QTest::newRow("adc period") << "5,01:02:03" << 4 << ",::" << false << "n5|n01|n02|n03";
+        QTest::newRow("adc period short") << "5,1" << 4 << ",::" << false << "n5|n1|-|-";
+        QTest::newRow("adc period, a comma too many") << "5,6,1:2:3" << 4 << ",::" << false << "!|!|!|!";
+        QTest::newRow("adc period, a colon too many") << "5,1:2:3:4" << 4 << ",::" << false << "!|!|!|!";
+        QTest::newRow("host and port") << "srv.example,80" << 2 << "" << true << "tsrv.example|n80";
+        QTest::newRow("host alone") << "srv.example" << 2 << "" << true << "tsrv.example|-";
+        QTest::newRow("empty host") << ",80" << 2 << "" << true << "e|n80";
+        QTest::newRow("host of digits and signs") << "-1" << 2 << "" << true << "t-1|-";
+        QTest::newRow("host, port no number") << "h,x" << 2 << "" << true << "th|!";
     }
 
     void value_fields()
     {
         QFETCH(QString, value);
+        QFETCH(int, count);
         QFETCH(QString, separators);
-        QFETCH(QVector<int>, numbers);
-        QCOMPARE(settings_values::numbers(value, separators), numbers);
-        QCOMPARE(settings_values::fields(value, separators).size(), separators.size() + 1);
+        QFETCH(bool, host_first);
+        QFETCH(QString, fields);
+        value_shape shape;
+        shape.count = count;
+        shape.separators = separators;
+        shape.text_fields = {host_first};
+        QStringList got;
+        for (const field_reading &r : read_fields(value, shape)) {
+            switch (r.state) {
+            case field_reading::kind::number:
+                got << "n" + r.digits;
+                break;
+            case field_reading::kind::text:
+                got << "t" + r.text;
+                break;
+            case field_reading::kind::empty:
+                got << "e";
+                break;
+            case field_reading::kind::not_reached:
+                got << "-";
+                break;
+            case field_reading::kind::odd:
+                got << "!";
+                break;
+            }
+        }
+        QCOMPARE(got.join('|'), fields);
     }
 };
 
