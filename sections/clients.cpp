@@ -79,11 +79,6 @@ list_key address_key_of(bool reserve, int client)
     return k;
 }
 
-bool flag_field(const QString &field)
-{
-    return flag_field_on(field, false);
-}
-
 // The first field of at$clnt_setN: the connection on in client mode. "0"
 // switches off a connection in client mode; one in server mode is left to
 // the server applier, which places the server connections. Clicks, so that
@@ -113,19 +108,19 @@ list_key mode_key_of(int client)
                  [i](MainWindow &w, bool) {
                      return flag_text(w.connection_is_client(i));
                  },
-                 [client](MainWindow &w, const QString &f) { apply_client_on(w, client, flag_field(f)); },
+                 [client](MainWindow &w, const QString &f) { apply_client_on(w, client, flag_field_on(f, false)); },
                  QStringLiteral("1")),
              list_field(member_list([client](MainWindow &w) -> list_choice & { return dialog(w, client).interface_index; },
                                     client_settings::interface_numbers())),
              other_field([client](MainWindow &w, bool) { return flag_text(dialog(w, client).reserve_enabled); },
-                         [client](MainWindow &w, const QString &f) { dialog(w, client).reserve_enabled = flag_field(f); },
+                         [client](MainWindow &w, const QString &f) { dialog(w, client).reserve_enabled = flag_field_on(f, false); },
                          QStringLiteral("1")),
              other_field(
                  [client](MainWindow &w, bool for_file) {
                      const client_settings &d = dialog(w, client);
                      return flag_text(d.encapsulation && (for_file || !d.protocol_index.is(0)));
                  },
-                 [client](MainWindow &w, const QString &f) { dialog(w, client).encapsulation = flag_field(f); },
+                 [client](MainWindow &w, const QString &f) { dialog(w, client).encapsulation = flag_field_on(f, false); },
                  QStringLiteral("0"))}};
 }
 

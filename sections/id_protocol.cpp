@@ -46,15 +46,12 @@ void choose_radio(QRadioButton *button)
         button->setChecked(true);
 }
 
-// A flag of at$id_set: on for "1" only.
-bool id_flag(const QString &field) { return flag_field_on(field, false); }
-
 // A switch of at$id_set, whose reaction runs whatever the flag.
 template<typename Button>
 value_field id_switch(Button *Ui_MainWindow::*button)
 {
     return other_field([button](MainWindow &w, bool) { return flag_text((w.ui->*button)->isChecked()); },
-                       [button](MainWindow &w, const QString &f) { emit_switch(w.ui->*button, id_flag(f)); },
+                       [button](MainWindow &w, const QString &f) { emit_switch(w.ui->*button, flag_field_on(f, false)); },
                        QStringLiteral("1"));
 }
 
@@ -70,7 +67,7 @@ list_key id_set_key()
                 other_field(
                     [](MainWindow &w, bool) { return flag_text(w.ui->radioButton_id_server_custom_string->isChecked()); },
                     [](MainWindow &w, const QString &f) {
-                        choose_radio(id_flag(f) ? w.ui->radioButton_id_server_custom_string
+                        choose_radio(flag_field_on(f, false) ? w.ui->radioButton_id_server_custom_string
                                                 : w.ui->radioButton_id_server_any_string);
                     },
                     QStringLiteral("1")),
@@ -84,7 +81,7 @@ list_key id_set_key()
                     },
                     // Set directly: their reactions do not run.
                     [](MainWindow &w, const QString &f) {
-                        (id_flag(f) ? w.ui->radioButton_wait_server_msg_first_id
+                        (flag_field_on(f, false) ? w.ui->radioButton_wait_server_msg_first_id
                                     : w.ui->radioButton_wait_server_msg_first_server_msg)
                             ->setChecked(true);
                     },
