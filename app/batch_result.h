@@ -29,6 +29,11 @@ struct batch_result
     // Keys not sent because their list chose nothing: the modem keeps its
     // values. Said in the report; no failure.
     QStringList left_out;
+    // Access lines not sent because the form does not know them since the
+    // last read (their query went unanswered, or the server count did): the
+    // modem keeps its own. Said in the report; no failure.
+    QStringList lines_not_read;
+    QStringList lines_without_count;
     // Timed events kept without a row whose slots the rows took: the write
     // replaced them on the modem. Said in the report; no failure.
     int kept_events_overwritten = 0;

@@ -45,9 +45,20 @@ QString named_commands_text(const QString &heading, const QStringList &commands)
     return heading + QLatin1Char('\n') + named.join(QLatin1Char('\n'));
 }
 
-QString overwritten_events_text(const batch_result &r)
+// What a batch did beside its commands, failed or not: keys it kept back
+// and kept timed events it overwrote.
+QStringList notes(const batch_result &r)
 {
-    return MainWindow::tr("Timed events without a row\noverwritten by new rows: %1").arg(r.kept_events_overwritten);
+    QStringList lines;
+    if (!r.left_out.isEmpty())
+        lines << named_commands_text(MainWindow::tr("Not sent, no item chosen:"), r.left_out);
+    if (!r.lines_not_read.isEmpty())
+        lines << named_commands_text(MainWindow::tr("Not sent, no value read:"), r.lines_not_read);
+    if (!r.lines_without_count.isEmpty())
+        lines << named_commands_text(MainWindow::tr("Not sent, server count not read:"), r.lines_without_count);
+    if (r.kept_events_overwritten > 0)
+        lines << MainWindow::tr("Timed events without a row\noverwritten by new rows: %1").arg(r.kept_events_overwritten);
+    return lines;
 }
 
 // The lines of a failed batch's message, most basic cause first.
@@ -73,24 +84,16 @@ QString failure_text(const batch_result &r, bool write)
                                      r.unanswered_commands);
     if (!r.failed_commands.isEmpty())
         lines << named_commands_text(MainWindow::tr("Commands failed:"), r.failed_commands);
-    if (!r.left_out.isEmpty())
-        lines << named_commands_text(MainWindow::tr("Not sent, no item chosen:"), r.left_out);
-    if (r.kept_events_overwritten > 0)
-        lines << overwritten_events_text(r);
-    return lines.join(QLatin1Char('\n'));
+    return (lines + notes(r)).join(QLatin1Char('\n'));
 }
 
-// A write that left keys out or replaced kept timed events says so beside
+// A write that kept keys back or replaced kept timed events says so beside
 // its success.
 QString success_text(const batch_result &r, bool write)
 {
-    QStringList lines(write ? MainWindow::tr("Settings were successfully written")
-                            : MainWindow::tr("Settings were successfully read"));
-    if (!r.left_out.isEmpty())
-        lines << named_commands_text(MainWindow::tr("Not sent, no item chosen:"), r.left_out);
-    if (r.kept_events_overwritten > 0)
-        lines << overwritten_events_text(r);
-    return lines.join(QLatin1Char('\n'));
+    const QStringList lines(write ? MainWindow::tr("Settings were successfully written")
+                                  : MainWindow::tr("Settings were successfully read"));
+    return (lines + notes(r)).join(QLatin1Char('\n'));
 }
 
 } // namespace

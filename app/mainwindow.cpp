@@ -99,6 +99,9 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     connect(csq_timer, &QTimer::timeout, this, &MainWindow::get_csq);
     connect_port_signals();
     connect(access_settings_dialog, &QDialog::finished, this, &MainWindow::close_access_settings);
+    connect(access_settings_dialog, &access_settings::line_edited, this, [this](bool password_line, int line) {
+        access_line_state.edited(password_line ? access_lines::password : access_lines::address, line);
+    });
 
     csq_timer->start(5000);
     update_time_timer->start(60000);

@@ -91,6 +91,9 @@ public:
     // Timed events of the modem that no row can show, kept exactly as they
     // came; written and saved in the slots after the rows.
     QStringList kept_events;
+    // The slot each kept event has on the modem (or had in the file it came
+    // from), to tell which of them a write overwrote.
+    QList<int> kept_event_slots;
     QTranslator *translator = nullptr;
     int shadow_offset_x = 0, shadow_offset_y = 0, shadow_blur = 0;
     QFile *flash_log_file = nullptr;
@@ -356,6 +359,10 @@ public:
     int commands_not_sent = 0;
     QStringList queried_keys;
     QStringList left_out_keys;
+    // Access lines a write held back, the form not knowing them since the
+    // last read: their own query unanswered, or the server count.
+    QStringList lines_not_read;
+    QStringList lines_without_count;
     // One exchange of a batch: any answer, refusing or not, ends a silent
     // run; no answer adds to it. A failed one is listed as such.
     void note_answer(bool answered, bool failed, const QByteArray &command);

@@ -7,7 +7,9 @@
 #include "ui_access_settings.h"
 
 #include <QAbstractItemView>
+#include <QScopedValueRollback>
 #include <QSettings>
+#include <utility>
 
 namespace {
 
@@ -37,6 +39,11 @@ void access_settings::init()
         address->setValidator(new connection_values::host_validator(address));
     for (QLineEdit *secret : ui->lineEdit_password_identifier)
         guard_raw_text(secret);
+    for (size_t i = 0; i < 5; ++i) {
+        connect(ui->lineEdit_ip_identifier[i], &QLineEdit::textEdited, this, [this, i] { touched_[0][i] = true; });
+        connect(ui->lineEdit_password_identifier[i], &QLineEdit::textEdited, this,
+                [this, i] { touched_[1][i] = true; });
+    }
 
     ui->stackedWidget_identifier->setCurrentIndex(0);
     ui->label_server_interface->hide();
@@ -58,6 +65,7 @@ void access_settings::open_window(int x, int y, int lines)
     move(x + 225, y + 140);
     line_count = lines;
     restore_values();
+    touched_ = {};
 }
 
 void access_settings::show_line(int line, bool visible)
@@ -107,6 +115,7 @@ QStringList access_settings::interface_numbers()
 
 void access_settings::restore_values()
 {
+    const QScopedValueRollback<bool> restoring(restoring_, true);
     ui->comboBox_server_identifier->setCurrentIndex(identifier_index.position_in(identifier_numbers()));
     for (int i = 0; i < 5; ++i)
         ui->comboBox_server_interface[i]->setCurrentIndex(interface_index[i].position_in(interface_numbers()));
@@ -228,6 +237,7 @@ void access_settings::style_combo_boxes()
 
 void access_settings::reject()
 {
+    touched_ = {};
     restore_values();
     QDialog::reject();
 }
@@ -246,6 +256,8 @@ void access_settings::on_comboBox_server_identifier_currentIndexChanged(int inde
 void access_settings::line_switch_clicked(int line, bool password_switch, bool checked)
 {
     const int i = line - 1;
+    if (!restoring_)
+        touched_[password_switch ? 1 : 0][size_t(i)] = true;
     QLineEdit *field = password_switch ? ui->lineEdit_password_identifier[i] : ui->lineEdit_ip_identifier[i];
     field->setEnabled(checked);
     ui->comboBox_server_interface[i]->setEnabled(checked && !parallel_mode());
@@ -265,6 +277,11 @@ void access_settings::on_checkBox_enable_password_5_clicked(bool checked) { line
 void access_settings::on_toolButton_access_settings_save_clicked()
 {
     store_values();
+    const auto touched = std::exchange(touched_, {});
+    for (int kind = 0; kind < 2; ++kind)
+        for (int line = 1; line <= 5; ++line)
+            if (touched[size_t(kind)][size_t(line - 1)])
+                emit line_edited(kind == 1, line);
     // Closed like every other way out (the result is never read), but
     // without throwing the values away again.
     QDialog::reject();

@@ -61,6 +61,12 @@ public:
 
     Ui_access_settings *ui = nullptr;
 
+signals:
+    // SAVE took a line the user typed into or whose switch the user
+    // clicked (password: a password line, else an IP line), whether or not
+    // its value is another now.
+    void line_edited(bool password_line, int line);
+
 public slots:
     // Every way out but SAVE (CANCEL, the close button, Escape) throws the
     // edits away.
@@ -90,6 +96,11 @@ private:
     // A switch of a line was clicked: its field follows it, and so does the
     // line's interface list outside parallel mode.
     void line_switch_clicked(int line, bool password_switch, bool checked);
+
+    // Lines the user touched since the dialog was opened, by kind (IP,
+    // password); restore_values's own clicks are no touch.
+    std::array<std::array<bool, 5>, 2> touched_{};
+    bool restoring_ = false;
 };
 
 #endif

@@ -27,24 +27,26 @@ QString access_lines::last_value(kind k, int line) const
     return v.isNull() ? line_value(k, false, QString()) : v;
 }
 
-void access_lines::answered(kind k, int line, const QString &value)
+void access_lines::settled(kind k, int line, const QString &value)
 {
-    at(k, line) = {value, false};
+    at(k, line) = {value, unknown_reason::none, false};
 }
 
-void access_lines::unanswered(kind k, int line, const QString &value)
+void access_lines::unanswered(kind k, int line, unknown_reason reason)
 {
-    line_state &s = at(k, line);
-    if (!s.unknown && value == last_value(k, line))
-        s.unknown = true;
+    at(k, line).unknown = reason;
 }
 
-void access_lines::written(kind k, int line, const QString &value)
+void access_lines::edited(kind k, int line)
 {
-    at(k, line) = {value, false};
+    at(k, line).edited = true;
 }
 
-bool access_lines::to_write(kind k, int line, const QString &value) const
+access_lines::unknown_reason access_lines::held_back(kind k, int line, const QString &value) const
 {
-    return !at(k, line).unknown || value != last_value(k, line);
+    // An edit since the line was last settled is still to be written.
+    const line_state &s = at(k, line);
+    if (s.edited || value != last_value(k, line))
+        return unknown_reason::none;
+    return s.unknown;
 }

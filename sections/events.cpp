@@ -12,6 +12,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include <array>
+
 namespace {
 
 constexpr int event_total = 30;
@@ -31,6 +33,7 @@ bool apply_event_value(MainWindow &w, int n, const QString &value)
         return true;
     case event_value_status::kept:
         w.kept_events << parsed.kept;
+        w.kept_event_slots << n;
         return true;
     case event_value_status::invalid:
         log_value_note(w, event_key(n), value, QStringLiteral("is not a valid timed event, ignored"));
@@ -163,15 +166,37 @@ QString MainWindow::rtc_event_value(int n, bool clear)
 
 void MainWindow::write_rtc_events()
 {
-    bool taken = true;
-    for (int n = 1; n <= event_total; ++n)
-        taken = send_set_command(event_key(n), slot_value(*this, n)) && taken;
+    std::array<bool, event_total + 1> taken{};
+    std::array<QString, event_total + 1> sent;
+    for (int n = 1; n <= event_total; ++n) {
+        sent[size_t(n)] = slot_value(*this, n);
+        taken[size_t(n)] = send_set_command(event_key(n), sent[size_t(n)]);
+    }
     log_unplaced_events(*this, "not sent");
-    // Once the modem took every event, the rows have won those slots: the
-    // kept events without one are gone from it, and this write's report
-    // alone says how many. Until then they are kept.
-    kept_events_overwritten = taken ? unplaced_events(*this) : 0;
-    kept_events = kept_events.mid(0, kept_events.size() - kept_events_overwritten);
+    // Slot by slot: a kept event the modem took in the slot after the rows
+    // is there now. One the rows left no slot is gone from the modem once
+    // the modem took another value in its own slot: this write's report
+    // says so, and the tool lets it go. Any other stays kept, to be written
+    // again.
+    kept_events_overwritten = 0;
+    QStringList events;
+    QList<int> places;
+    for (int k = 0; k < kept_events.size(); ++k) {
+        const int placed = event_count + 1 + k;
+        int slot = kept_event_slots.value(k);
+        if (placed <= event_total) {
+            if (taken[size_t(placed)])
+                slot = placed;
+        } else if (slot >= 1 && slot <= event_total && taken[size_t(slot)]
+                   && sent[size_t(slot)] != kept_events.at(k)) {
+            ++kept_events_overwritten;
+            continue;
+        }
+        events << kept_events.at(k);
+        places << slot;
+    }
+    kept_events = events;
+    kept_event_slots = places;
 }
 
 QString MainWindow::form_rtc_events_commands()
@@ -208,6 +233,7 @@ void MainWindow::apply_events()
         delete_event(row);
     event_count = 0;
     kept_events.clear();
+    kept_event_slots.clear();
     int refused = 0;
     for (int n = 1; n <= event_total; ++n)
         if (!apply_event_value(*this, n, values.at(n - 1)))

@@ -22,6 +22,8 @@
 
 namespace {
 
+constexpr int line_count = access_lines::line_count;
+
 const plain_table &server_keys()
 {
     static const plain_table keys{
@@ -74,7 +76,7 @@ std::vector<list_key> server_list_keys()
     std::vector<list_key> out = plain_list_keys(server_keys());
     out.push_back(identifier_key());
     out.push_back(common_interface_key());
-    for (int line = 1; line <= 5; ++line)
+    for (int line = 1; line <= line_count; ++line)
         out.push_back(line_interface_key(line));
     return out;
 }
@@ -143,18 +145,23 @@ void place_server_connections(MainWindow &w, int count, const QString &value)
     }
 }
 
-// The value a write gives an access line as the form shows it.
-QString line_value(const access_settings &a, access_lines::kind k, int line)
+// The value a write gives an access line, as the form shows it.
+QString shown_line_value(const access_settings &a, access_lines::kind k, int line)
 {
     const size_t i = size_t(line - 1);
-    const bool on = k == access_lines::address;
-    const bool check = a.is_identifier_enabled(!on, line) && (on ? a.ip_enabled[i] : a.password_enabled[i]);
-    return access_lines::line_value(k, check, on ? a.ip_address[i] : a.password[i]);
+    const bool address = k == access_lines::address;
+    const bool check = a.is_identifier_enabled(!address, line) && (address ? a.ip_enabled[i] : a.password_enabled[i]);
+    return access_lines::line_value(k, check, address ? a.ip_address[i] : a.password[i]);
+}
+
+QString access_line_key(access_lines::kind k, int line)
+{
+    return line_key(k == access_lines::address ? "srv_rcip" : "srv_rcpwd", line);
 }
 
 // Which lines of each kind a read answered (their value and, through the
 // server count, their check).
-using answered_lines = std::array<std::array<bool, 5>, 2>;
+using answered_lines = std::array<std::array<bool, line_count>, 2>;
 
 // The access settings as the modem reports them. A key without an answer
 // leaves its member. Without the count no line's check can be set, so the
@@ -167,12 +174,12 @@ answered_lines apply_access_settings(MainWindow &w, const QString &count)
 
     apply_list_key(w, identifier_key());
     apply_list_key(w, common_interface_key());
-    for (int line = 1; line <= 5; ++line)
+    for (int line = 1; line <= line_count; ++line)
         apply_list_key(w, line_interface_key(line));
     if (count.isNull())
         return answered;
-    for (int line = 1; line <= 5; ++line) {
-        const QString key = line_key("srv_rcip", line);
+    for (int line = 1; line <= line_count; ++line) {
+        const QString key = access_line_key(access_lines::address, line);
         const QString v = key_value(w, key);
         if (v.isNull())
             continue;
@@ -180,12 +187,12 @@ answered_lines apply_access_settings(MainWindow &w, const QString &count)
             log_value_note(w, key, v, QStringLiteral("holds an address the modem cannot take, not applied"));
             continue;
         }
-        a.ip_address[line - 1] = v;
-        a.ip_enabled[line - 1] = connection_values::ip_check_on(v, servers);
+        a.ip_address[size_t(line - 1)] = v;
+        a.ip_enabled[size_t(line - 1)] = connection_values::ip_check_on(v, servers);
         answered[access_lines::address][size_t(line - 1)] = true;
     }
-    for (int line = 1; line <= 5; ++line) {
-        const QString key = line_key("srv_rcpwd", line);
+    for (int line = 1; line <= line_count; ++line) {
+        const QString key = access_line_key(access_lines::password, line);
         const QString v = key_value(w, key);
         if (v.isNull())
             continue;
@@ -194,24 +201,30 @@ answered_lines apply_access_settings(MainWindow &w, const QString &count)
                            QStringLiteral("holds a control character or \"%\", not applied"));
             continue;
         }
-        a.password[line - 1] = v;
-        a.password_enabled[line - 1] = connection_values::password_check_on(v, servers);
+        a.password[size_t(line - 1)] = v;
+        a.password_enabled[size_t(line - 1)] = connection_values::password_check_on(v, servers);
         answered[access_lines::password][size_t(line - 1)] = true;
     }
     return answered;
 }
 
-// Sends a line unless the form does not know it.
+// Sends a line unless the form does not know it; a line held back is
+// logged and named in the write's report, with the reason.
 void write_access_line(MainWindow &w, access_lines::kind k, int line)
 {
-    const QString key = line_key(k == access_lines::address ? "srv_rcip" : "srv_rcpwd", line);
-    const QString value = line_value(*w.access_settings_dialog, k, line);
-    if (!w.access_line_state.to_write(k, line, value)) {
-        log_view_line(w, QStringLiteral("at$%1 not sent: the last read got no value for it").arg(key));
+    const QString key = access_line_key(k, line);
+    const QString value = shown_line_value(*w.access_settings_dialog, k, line);
+    const access_lines::unknown_reason why = w.access_line_state.held_back(k, line, value);
+    if (why != access_lines::unknown_reason::none) {
+        const bool no_count = why == access_lines::unknown_reason::no_count;
+        log_view_line(w, QStringLiteral("at$%1 not sent: the last read got no value for %2")
+                             .arg(key, no_count ? QStringLiteral("at$srv_rccnt") : QStringLiteral("it")));
+        if (w.batch_running)
+            (no_count ? w.lines_without_count : w.lines_not_read) << QStringLiteral("at$") + key;
         return;
     }
     if (w.send_set_command(key, value))
-        w.access_line_state.written(k, line, value);
+        w.access_line_state.settled(k, line, value);
 }
 
 } // namespace
@@ -220,7 +233,7 @@ void MainWindow::query_server_settings()
 {
     for (const char *key : {"srv_rccnt", "srv_port", "srv_ident", "srv_ipsms", "srv_intf0"})
         query_setting(QLatin1String(key));
-    for (int line = 1; line <= 5; ++line) {
+    for (int line = 1; line <= line_count; ++line) {
         for (const char *key : {"srv_intf", "srv_rcip", "srv_rcpwd"})
             query_setting(line_key(key, line));
     }
@@ -234,12 +247,13 @@ void MainWindow::write_server_settings()
     send_list_key(*this, identifier_key());
     send_plain(*this, plain_row(server_keys(), QStringLiteral("srv_ipsms")));
     send_list_key(*this, common_interface_key());
-    // The lines' passwords go out only while a connection serves: with none,
-    // no check of a line can show, and the modem keeps its passwords.
+    // The lines' addresses and passwords go out only while a connection
+    // serves: with none, no check of a line can show, nobody could see or
+    // edit one, and the modem keeps its own.
     const bool serving = settings_values::number(ui->lineEdit_server_clients_enabled->text()) > 0;
-    for (int line = 1; line <= 5; ++line) {
+    for (int line = 1; line <= line_count; ++line) {
         send_list_key(*this, line_interface_key(line));
-        if (a.identifier_index.is(1))
+        if (a.identifier_index.is(1) && serving)
             write_access_line(*this, access_lines::address, line);
         if (a.identifier_index.is(2) && serving)
             write_access_line(*this, access_lines::password, line);
@@ -266,13 +280,14 @@ void MainWindow::apply_server_settings()
         answered = apply_access_settings(*this, count);
     access_settings_dialog->restore_values();
     if (parse_modem_reply) {
+        const auto why = count.isNull() ? access_lines::unknown_reason::no_count
+                                        : access_lines::unknown_reason::no_value;
         for (access_lines::kind k : {access_lines::address, access_lines::password})
-            for (int line = 1; line <= 5; ++line) {
-                const QString value = line_value(*access_settings_dialog, k, line);
+            for (int line = 1; line <= line_count; ++line) {
                 if (answered[k][size_t(line - 1)])
-                    access_line_state.answered(k, line, value);
+                    access_line_state.settled(k, line, shown_line_value(*access_settings_dialog, k, line));
                 else
-                    access_line_state.unanswered(k, line, value);
+                    access_line_state.unanswered(k, line, why);
             }
     }
     update_access_button();

@@ -81,13 +81,6 @@ bool same_number(const QString &a, const QString &b)
 
 namespace {
 
-value_shape commas(int count)
-{
-    value_shape shape;
-    shape.count = count;
-    return shape;
-}
-
 QString separators_of(const value_shape &shape)
 {
     QString out;
@@ -105,11 +98,6 @@ bool too_many_fields(const QString &value, const value_shape &shape)
         if (value.count(c) > separators.count(c))
             return true;
     return false;
-}
-
-bool too_many_fields(const QString &value, int count)
-{
-    return too_many_fields(value, commas(count));
 }
 
 QVector<field_reading> read_fields(const QString &value, const value_shape &shape)
@@ -141,9 +129,4 @@ QVector<field_reading> read_fields(const QString &value, const value_shape &shap
         }
     }
     return out;
-}
-
-QVector<field_reading> read_fields(const QString &value, int count)
-{
-    return read_fields(value, commas(count));
 }

@@ -90,12 +90,9 @@ struct value_shape
 // fields than the shape is not of the key's shape, and then every field
 // reads odd.
 QVector<field_reading> read_fields(const QString &value, const value_shape &shape);
-// The same for `count` fields separated by commas.
-QVector<field_reading> read_fields(const QString &value, int count);
 
 // Whether a value has more fields than the shape: more of a separator than
 // the shape has.
 bool too_many_fields(const QString &value, const value_shape &shape);
-bool too_many_fields(const QString &value, int count);
 
 #endif

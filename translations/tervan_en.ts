@@ -2610,6 +2610,14 @@ and %3 more</translation>
         <translation>Not sent, no item chosen:</translation>
     </message>
     <message>
+        <source>Not sent, no value read:</source>
+        <translation>Not sent, no value read:</translation>
+    </message>
+    <message>
+        <source>Not sent, server count not read:</source>
+        <translation>Not sent, server count not read:</translation>
+    </message>
+    <message>
         <source>Timed events without a row
 overwritten by new rows: %1</source>
         <translation>Timed events without a row

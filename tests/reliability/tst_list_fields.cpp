@@ -185,6 +185,9 @@ QString name_of(route r, row_kind kind)
 
 enum class start { fresh, filled };
 
+// What goes wrong in a write of timed events over kept ones.
+enum class event_fault { none, still, row_refused, kept_slot_refused };
+
 QString value_name(const QString &value)
 {
     if (value.isEmpty())
@@ -641,21 +644,23 @@ private slots:
         QCOMPARE(w.kept_events, QStringList(expected.mid(2)));
     }
 
-    // Rows the user adds over the slots of kept events win them, and the
-    // write's message says how many kept events that cost.
-    // Rows added over kept timed events take their slots: the write that
-    // overwrites them says how many, once, and the tool keeps them no
-    // longer. A modem that goes still before the events took none: the
-    // message names where it stopped, and the events stay kept.
+    // Rows added over kept timed events take their slots. The accounts go
+    // slot by slot: a kept event whose own slot the modem took for another
+    // value is gone from it, the write that overwrote it says so, once,
+    // whether or not another command failed, and the tool keeps it no
+    // longer. A kept event whose slot command failed, or was never sent (a
+    // modem gone still), stays kept and is written again.
     void rows_over_kept_events_are_said_data()
     {
-        QTest::addColumn<bool>("still");
-        QTest::newRow("answering") << false;
-        QTest::newRow("still_before_the_events") << true;
+        QTest::addColumn<int>("fault");
+        QTest::newRow("answering") << int(event_fault::none);
+        QTest::newRow("still_before_the_events") << int(event_fault::still);
+        QTest::newRow("a_row_refused") << int(event_fault::row_refused);
+        QTest::newRow("a_kept_slot_refused") << int(event_fault::kept_slot_refused);
     }
     void rows_over_kept_events_are_said()
     {
-        QFETCH(bool, still);
+        QFETCH(int, fault);
         section_rig rig;
         QVERIFY(rig.connect());
         MainWindow &w = *rig.w;
@@ -674,7 +679,12 @@ private slots:
         w.ui->comboBox_operator_sim1->setCurrentIndex(1);  // no operator question
         w.add_event();
         w.add_event();
-        if (still) {
+        const QString overwritten = QStringLiteral("Timed events without a row\noverwritten by new rows: 1");
+        const QString success = QStringLiteral("Settings were successfully written");
+        switch (event_fault(fault)) {
+        case event_fault::none:
+            break;
+        case event_fault::still: {
             QObject scope;
             connect(rig.sim, &kvl_sim::command_received, &scope, [&](const QByteArray &line) {
                 if (line.startsWith("at$rtc_event1="))
@@ -687,8 +697,34 @@ private slots:
             QCOMPARE(rig.sim->value("rtc_event29"), QByteArray("9,2,0,0,2,0"));
             return;
         }
-        QCOMPARE(rig.write_by_button(), QStringLiteral("Settings were successfully written\n"
-                                       "Timed events without a row\noverwritten by new rows: 1"));
+        case event_fault::row_refused: {
+            // Slots 29 and 30 taken all the same: the third kept event is
+            // gone, and this write says so beside its failure.
+            rig.sim->options().faults.insert("rtc_event5", kvl_fault::error);
+            const QString shown = rig.write_by_button();
+            rig.sim->options().faults.clear();
+            QCOMPARE(shown, QStringLiteral("Settings were not written\nCommands failed:\nat$rtc_event5=3,0,0,0,5,5\n")
+                                + overwritten);
+            QCOMPARE(rig.sim->value("rtc_event29"), QByteArray("5,0,0,0,12,0"));
+            QCOMPARE(w.kept_events, kept.mid(0, 2));
+            QCOMPARE(rig.write_by_button(), success);
+            QCOMPARE(w.kept_events, kept.mid(0, 2));
+            return;
+        }
+        case event_fault::kept_slot_refused: {
+            // Slot 29 refused: it still holds the third kept event, and the
+            // first, its slot 27 taken by a row, is written again next time,
+            // which overwrites the third.
+            rig.sim->options().faults.insert("rtc_event29", kvl_fault::error);
+            const QString shown = rig.write_by_button();
+            rig.sim->options().faults.clear();
+            QCOMPARE(shown, QStringLiteral("Settings were not written\nCommands failed:\nat$rtc_event29=5,0,0,0,12,0"));
+            QCOMPARE(rig.sim->value("rtc_event29"), QByteArray("9,2,0,0,2,0"));
+            QCOMPARE(w.kept_events, kept);
+            break;
+        }
+        }
+        QCOMPARE(rig.write_by_button(), success + QLatin1Char('\n') + overwritten);
         // the rows take slots 1 to 28, the first two kept events follow
         QCOMPARE(rig.sim->value("rtc_event29"), QByteArray("5,0,0,0,12,0"));
         QCOMPARE(rig.sim->value("rtc_event30"), QByteArray("7,1,0,0,1,0"));
@@ -697,13 +733,13 @@ private slots:
         QCOMPARE(w.kept_events, kept.mid(0, 2));
 
         // The same write again overwrites nothing.
-        QCOMPARE(rig.write_by_button(), QStringLiteral("Settings were successfully written"));
+        QCOMPARE(rig.write_by_button(), success);
         QCOMPARE(rig.sim->value("rtc_event30"), QByteArray("7,1,0,0,1,0"));
 
         // Nor do fewer rows.
         w.delete_event(28);
         w.delete_event(27);
-        QCOMPARE(rig.write_by_button(), QStringLiteral("Settings were successfully written"));
+        QCOMPARE(rig.write_by_button(), success);
         QCOMPARE(rig.sim->value("rtc_event27"), QByteArray("5,0,0,0,12,0"));
         QCOMPARE(rig.sim->value("rtc_event29"), QByteArray("0,0,0,0,0,0"));
     }

@@ -17,6 +17,8 @@
 #include <QSpinBox>
 #include <QtTest>
 
+#include <functional>
+
 enum class connection_mode { off, client, server };
 
 inline client_settings &client_dialog(MainWindow &w, int client)
@@ -27,6 +29,21 @@ inline client_settings &client_dialog(MainWindow &w, int client)
 inline access_settings &access_dialog(MainWindow &w)
 {
     return *w.access_settings_dialog;
+}
+
+// Opens a dialog by clicking `opener` and runs `act` on it while it is shown.
+template<typename Dialog>
+void run_dialog(QAbstractButton *opener, std::function<void(Dialog &)> act)
+{
+    modal_driver driver([&act](QWidget *shown) {
+        auto *dialog = qobject_cast<Dialog *>(shown);
+        QVERIFY(dialog);
+        act(*dialog);
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+    opener->click();
+    QCOMPARE(driver.seen, 1);
 }
 
 inline void set_connection(MainWindow &w, int n, connection_mode mode)

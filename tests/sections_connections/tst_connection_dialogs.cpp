@@ -26,21 +26,6 @@ bool item_unavailable(QComboBox *list, int item)
         && list->itemData(item, Qt::ForegroundRole).value<QColor>() == QColor(207, 207, 207);
 }
 
-// Opens a dialog by clicking `opener` and runs `act` on it while it is shown.
-template<typename Dialog>
-void run_dialog(QAbstractButton *opener, std::function<void(Dialog &)> act)
-{
-    modal_driver driver([&act](QWidget *shown) {
-        auto *dialog = qobject_cast<Dialog *>(shown);
-        QVERIFY(dialog);
-        act(*dialog);
-        if (dialog->isVisible())
-            dialog->reject();
-    });
-    opener->click();
-    QCOMPARE(driver.seen, 1);
-}
-
 enum class way_out { save, cancel, close_button, escape };
 
 } // namespace

@@ -22,55 +22,76 @@ enum class access_steps {
     raised_by_hand,
     raised_by_file,
     lowered,
-    round_trip_0,
-    round_trip_3,
+    round_trip,
     unanswered_left,
     unanswered_edited,
+    edited_before_unanswered_read,
+    answered_again,
+    retyped,
+    retyped_cancelled,
+    check_switched_back,
+    count_unanswered,
 };
 
-// A modem that identifies clients by password, with `servers` connections
-// serving (no client connection) and these passwords on its lines.
-void identify_by_password(kvl_sim &sim, int servers, const QStringList &passwords)
+constexpr int by_ip = 1;
+constexpr int by_password = 2;
+
+// The modem key of an access line under an identification.
+QByteArray line_key(int identifier, int line)
 {
-    sim.set_value("srv_ident", "2");
+    return (identifier == by_ip ? "srv_rcip" : "srv_rcpwd") + QByteArray::number(line);
+}
+
+// A modem that identifies clients by IP address or by password, with
+// `servers` connections serving (no client connection) and these values
+// on the lines of that identification.
+void identify(kvl_sim &sim, int identifier, int servers, const QStringList &values)
+{
+    sim.set_value("srv_ident", QByteArray::number(identifier));
     sim.set_value("srv_rccnt", QByteArray::number(servers));
     for (int n = 1; n <= 5; ++n) {
         sim.set_value("clnt_set" + QByteArray::number(n), "0,0,0,0");
-        sim.set_value("srv_rcpwd" + QByteArray::number(n), passwords.value(n - 1).toUtf8());
+        sim.set_value(line_key(identifier, n), values.value(n - 1).toUtf8());
     }
 }
 
-QStringList stored_passwords(const kvl_sim &sim)
+QStringList stored_lines(const kvl_sim &sim, int identifier)
 {
     QStringList out;
     for (int n = 1; n <= 5; ++n)
-        out << QString::fromUtf8(sim.value("srv_rcpwd" + QByteArray::number(n)));
+        out << QString::fromUtf8(sim.value(line_key(identifier, n)));
     return out;
 }
 
-// A password typed on a line with its check switched on, as the dialog
-// stores it.
-void type_password(access_settings &a, int line, const QString &password)
+// A line's address or password typed with its check switched on, as the
+// dialog stores it.
+void type_line(access_settings &a, int identifier, int line, const QString &text)
 {
-    a.password[size_t(line - 1)] = password;
-    a.password_enabled[size_t(line - 1)] = true;
+    const size_t i = size_t(line - 1);
+    (identifier == by_ip ? a.ip_address[i] : a.password[i]) = text;
+    (identifier == by_ip ? a.ip_enabled[i] : a.password_enabled[i]) = true;
     a.restore_values();
 }
 
 // The access lines as the form shows them: the identification, the
-// connections that serve and, on each line they offer, the password check
-// and the password while it is on. `skip` leaves a line out.
-QString shown_access(MainWindow &w, int skip = 0)
+// connections that serve and, on each line they offer, the check of the
+// identification and the address or password while it is on. Lines in
+// `skip` are left out.
+QString shown_access(MainWindow &w, const QString &skip = QString())
 {
     const access_settings &a = access_dialog(w);
+    const bool password = a.identifier_index.is(by_password);
     QStringList out{QStringLiteral("identifier %1, %2 serving")
                         .arg(choice_snapshot_text(a.identifier_index))
                         .arg(w.enabled_connections)};
     for (int line = 1; line <= w.enabled_connections; ++line) {
-        if (line == skip)
+        if (skip.contains(QString::number(line)))
             continue;
-        const bool on = a.is_identifier_enabled(true, line) && a.password_enabled[size_t(line - 1)];
-        out << QStringLiteral("line %1: %2").arg(line).arg(on ? a.password[size_t(line - 1)] : QStringLiteral("no check"));
+        const size_t i = size_t(line - 1);
+        const bool on = a.is_identifier_enabled(password, line) && (password ? a.password_enabled[i] : a.ip_enabled[i]);
+        out << QStringLiteral("line %1: %2")
+                   .arg(line)
+                   .arg(on ? (password ? a.password[i] : a.ip_address[i]) : QStringLiteral("no check"));
     }
     return out.join(QStringLiteral("; "));
 }
@@ -88,7 +109,7 @@ bool plug_another_modem(section_rig &rig, int servers, const QStringList &passwo
     rig.sim = rig.modems->add(o);
     if (!rig.sim)
         return false;
-    identify_by_password(*rig.sim, servers, passwords);
+    identify(*rig.sim, by_password, servers, passwords);
     return tick_until_logged_in(*rig.w) && rig.w->ui->lineEdit_imei->text() == QLatin1String("861234567890999");
 }
 
@@ -216,79 +237,106 @@ private slots:
     }
 
     // After a write a fresh read of the modem shows every access line as
-    // the form showed it, its check and its password; a line the form does
-    // not know (its query unanswered, nobody edited it) keeps the modem's
-    // password. Another modem gets what the form shows, not what the first
-    // modem had; with no server connection no password is written, so a
-    // plain round trip changes no password whatever the count.
+    // the form showed it, its check and its address or password; a line
+    // the form does not know (its query or the server count unanswered,
+    // and nobody edited it since) keeps the modem's value, and the write's
+    // message names it. Another modem gets what the form shows, not what
+    // the first modem had. With no server connection no line is written,
+    // so a plain round trip changes no line whatever the count.
     void access_lines_after_a_write_data()
     {
+        QTest::addColumn<int>("identifier");
         QTest::addColumn<int>("steps");
-        QTest::addColumn<QStringList>("stored");  // the modem's passwords after the write
-        QTest::addColumn<bool>("passwords_sent");
-        QTest::newRow("another_modem") << int(access_steps::another_modem) << QStringList{"a1", "", "", "", ""} << true;
-        QTest::newRow("typed_written_another_modem")
-            << int(access_steps::typed_then_another_modem) << QStringList{"t1", "", "", "", ""} << true;
+        QTest::addColumn<int>("servers");         // the modem's at the first read
+        QTest::addColumn<QStringList>("values");  // the modem's lines at the first read
+        QTest::addColumn<QStringList>("stored");  // the modem's lines after the write
+        QTest::addColumn<QString>("sent");        // the lines the write sent
+        QTest::addColumn<QString>("held");        // the message's lines after the success
+        const QStringList none{"", "", "", "", ""};
+        const QStringList p{"p1", "p2", "p3", "", ""};
+        const QStringList p5{"p1", "p2", "p3", "p4", "p5"};
+        const QStringList ip{"10.0.0.1", "10.0.0.2", "10.0.0.3", "0.0.0.0", "0.0.0.0"};
+        const QStringList no_ip{"0.0.0.0", "0.0.0.0", "0.0.0.0", "0.0.0.0", "0.0.0.0"};
+        const auto row = [](const char *name, int identifier, access_steps steps, int servers,
+                            const QStringList &values, const QStringList &stored, const QString &sent,
+                            const QString &held = QString()) {
+            QTest::newRow(name) << identifier << int(steps) << servers << values << stored << sent << held;
+        };
+        using s = access_steps;
+        row("another_modem", by_password, s::another_modem, 1, {"a1", "", "", "", ""}, {"a1", "", "", "", ""},
+            "12345");
+        row("typed_written_another_modem", by_password, s::typed_then_another_modem, 1, none,
+            {"t1", "", "", "", ""}, "12345");
         // the count rule showed every check off: the form's lines go out
-        QTest::newRow("count_raised_by_hand") << int(access_steps::raised_by_hand) << QStringList{"", "", "", "", ""}
-                                              << true;
-        QTest::newRow("count_raised_by_a_file") << int(access_steps::raised_by_file) << QStringList{"", "", "", "", ""}
-                                                << true;
-        QTest::newRow("count_lowered_to_0") << int(access_steps::lowered) << QStringList{"p1", "p2", "p3", "", ""}
-                                            << false;
-        QTest::newRow("round_trip_count_0") << int(access_steps::round_trip_0)
-                                             << QStringList{"p1", "p2", "p3", "p4", "p5"} << false;
-        QTest::newRow("round_trip_count_3") << int(access_steps::round_trip_3) << QStringList{"p1", "p2", "p3", "", ""}
-                                             << true;
-        QTest::newRow("unanswered_line_left_alone")
-            << int(access_steps::unanswered_left) << QStringList{"p1", "p2", "p3", "", ""} << true;
-        QTest::newRow("unanswered_line_edited")
-            << int(access_steps::unanswered_edited) << QStringList{"p1", "e2", "p3", "", ""} << true;
+        row("count_raised_by_hand", by_password, s::raised_by_hand, 0, p5, none, "12345");
+        row("count_raised_by_a_file", by_password, s::raised_by_file, 0, p5, none, "12345");
+        row("count_lowered_to_0", by_password, s::lowered, 3, p, p, "");
+        row("round_trip_count_0", by_password, s::round_trip, 0, p5, p5, "");
+        row("round_trip_count_3", by_password, s::round_trip, 3, p, p, "12345");
+        row("unanswered_line_left_alone", by_password, s::unanswered_left, 2, p, p, "1345",
+            "Not sent, no value read:\nat$srv_rcpwd2");
+        row("unanswered_line_edited", by_password, s::unanswered_edited, 2, p, {"p1", "e2", "p3", "", ""}, "12345");
+        row("edited_before_unanswered_read", by_password, s::edited_before_unanswered_read, 2, p,
+            {"p1", "e2", "p3", "", ""}, "12345");
+        row("answered_again", by_password, s::answered_again, 2, {"p1", "", "p3", "", ""},
+            {"p1", "", "p3", "", ""}, "12345");
+        row("retyped", by_password, s::retyped, 2, p, p, "12345");
+        row("retyped_cancelled", by_password, s::retyped_cancelled, 2, p, {"p1", "x2", "p3", "", ""}, "1345",
+            "Not sent, no value read:\nat$srv_rcpwd2");
+        row("count_unanswered", by_password, s::count_unanswered, 2, p, {"q1", "q2", "q3", "", ""}, "",
+            "Not sent, server count not read:\nat$srv_rcpwd1\nat$srv_rcpwd2\nat$srv_rcpwd3\nand 2 more");
+        row("ip_round_trip_count_0", by_ip, s::round_trip, 0, ip, ip, "");
+        row("ip_round_trip_count_2", by_ip, s::round_trip, 2, ip, ip, "12345");
+        row("ip_count_lowered_to_0", by_ip, s::lowered, 3, ip, ip, "");
+        row("ip_count_raised_by_hand", by_ip, s::raised_by_hand, 0, ip, no_ip, "12345");
+        row("ip_unanswered_line_left_alone", by_ip, s::unanswered_left, 2, ip, ip, "1345",
+            "Not sent, no value read:\nat$srv_rcip2");
+        row("ip_check_switched_back", by_ip, s::check_switched_back, 2, ip, ip, "12345");
+        row("ip_count_unanswered", by_ip, s::count_unanswered, 2, ip,
+            {"10.1.1.1", "10.1.1.2", "10.1.1.3", "0.0.0.0", "0.0.0.0"}, "",
+            "Not sent, server count not read:\nat$srv_rcip1\nat$srv_rcip2\nat$srv_rcip3\nand 2 more");
     }
     void access_lines_after_a_write()
     {
+        QFETCH(int, identifier);
         QFETCH(int, steps);
+        QFETCH(int, servers);
+        QFETCH(QStringList, values);
         QFETCH(QStringList, stored);
-        QFETCH(bool, passwords_sent);
+        QFETCH(QString, sent);
+        QFETCH(QString, held);
         const auto step = access_steps(steps);
+        const bool ip = identifier == by_ip;
         section_rig rig;
         QVERIFY(rig.connect());
-        switch (step) {
-        case access_steps::another_modem:
-            identify_by_password(*rig.sim, 1, {"a1", "", "", "", ""});
-            break;
-        case access_steps::typed_then_another_modem:
-            identify_by_password(*rig.sim, 1, {"", "", "", "", ""});
-            break;
-        case access_steps::raised_by_hand:
-        case access_steps::raised_by_file:
-        case access_steps::round_trip_0:
-            identify_by_password(*rig.sim, 0, {"p1", "p2", "p3", "p4", "p5"});
-            break;
-        case access_steps::lowered:
-        case access_steps::round_trip_3:
-            identify_by_password(*rig.sim, 3, {"p1", "p2", "p3", "", ""});
-            break;
-        case access_steps::unanswered_left:
-        case access_steps::unanswered_edited:
-            identify_by_password(*rig.sim, 2, {"p1", "p2", "p3", "", ""});
-            rig.sim->options().faults.insert("srv_rcpwd2", kvl_fault::error);
-            break;
-        }
+        identify(*rig.sim, identifier, servers, values);
+        if (step == access_steps::unanswered_left || step == access_steps::unanswered_edited
+            || step == access_steps::answered_again)
+            rig.sim->options().faults.insert(line_key(identifier, 2), kvl_fault::error);
         rig.read();
         rig.sim->options().faults.clear();
         MainWindow &w = *rig.w;
         access_settings &a = access_dialog(w);
+        // A second read of a modem whose lines someone else changed, with a
+        // query of `unanswered` going unanswered.
+        const auto read_changed = [&](const QByteArray &unanswered, const QStringList &lines) {
+            for (int n = 1; n <= 5; ++n)
+                rig.sim->set_value(line_key(identifier, n), lines.value(n - 1).toUtf8());
+            rig.sim->options().faults.insert(unanswered, kvl_fault::error);
+            rig.read();
+            rig.sim->options().faults.clear();
+        };
+        QStringList changed = values;
 
-        int unknown_line = 0;
+        QString unknown;  // the lines held back
         switch (step) {
         case access_steps::another_modem:
             QVERIFY(plug_another_modem(rig, 1, {"", "b2", "", "", ""}));
             break;
         case access_steps::typed_then_another_modem:
-            type_password(a, 1, "t1");
+            type_line(a, identifier, 1, "t1");
             rig.write();
-            QCOMPARE(stored_passwords(*rig.sim), QStringList({"t1", "", "", "", ""}));
+            QCOMPARE(stored_lines(*rig.sim, identifier), QStringList({"t1", "", "", "", ""}));
             QVERIFY(plug_another_modem(rig, 1, {"b1", "", "", "", ""}));
             break;
         case access_steps::raised_by_hand:
@@ -311,37 +359,94 @@ private slots:
             break;
         }
         case access_steps::lowered:
-            QVERIFY(a.password_enabled[0] && a.password_enabled[2]);
+            QVERIFY(ip ? a.ip_enabled[0] && a.ip_enabled[2] : a.password_enabled[0] && a.password_enabled[2]);
             for (int n = 1; n <= 3; ++n)
                 set_connection(w, n, m::off);
             break;
-        case access_steps::round_trip_0:
-        case access_steps::round_trip_3:
+        case access_steps::round_trip:
             break;
         case access_steps::unanswered_left:
-            unknown_line = 2;
+            unknown = "2";
             break;
         case access_steps::unanswered_edited:
-            type_password(a, 2, "e2");
+            type_line(a, identifier, 2, "e2");
+            break;
+        case access_steps::edited_before_unanswered_read:
+            type_line(a, identifier, 2, "e2");
+            read_changed(line_key(identifier, 2), values);
+            QCOMPARE(a.password[1], QString("e2"));
+            break;
+        case access_steps::answered_again:
+            rig.read();
+            break;
+        case access_steps::retyped:
+        case access_steps::retyped_cancelled:
+            changed[1] = "x2";
+            read_changed(line_key(identifier, 2), changed);
+            run_dialog<access_settings>(w.ui->pushButton_access_settigns, [step](access_settings &d) {
+                QLineEdit *field = d.ui->lineEdit_password_identifier_2;
+                QVERIFY(field->isEnabled());
+                field->selectAll();
+                QTest::keyClick(field, Qt::Key_Delete);
+                QTest::keyClicks(field, "p2");
+                if (step == access_steps::retyped)
+                    d.ui->toolButton_access_settings_save->click();
+                else
+                    d.ui->toolButton_access_settings_cancel->click();
+            });
+            if (step == access_steps::retyped_cancelled)
+                unknown = "2";
+            break;
+        case access_steps::check_switched_back:
+            changed[1] = "10.9.9.9";
+            read_changed(line_key(identifier, 2), changed);
+            run_dialog<access_settings>(w.ui->pushButton_access_settigns, [](access_settings &d) {
+                d.ui->checkBox_enable_ip_2->click();
+                d.ui->checkBox_enable_ip_2->click();
+                QVERIFY(d.ui->checkBox_enable_ip_2->isChecked());
+                d.ui->toolButton_access_settings_save->click();
+            });
+            break;
+        case access_steps::count_unanswered: {
+            changed = stored;
+            const QString before = shown_access(w);
+            read_changed("srv_rccnt", changed);
+            // each line stays as it was, its text and its check together
+            QCOMPARE(shown_access(w), before);
+            unknown = "12345";
             break;
         }
+        }
 
-        const QString form = shown_access(w, unknown_line);
-        const QMap<QString, QString> sent = rig.write();
-        QCOMPARE(sent.value("srv_rccnt"), QString::number(w.enabled_connections));
-        QCOMPARE(stored_passwords(*rig.sim), stored);
-        QStringList written;
+        const QString form = shown_access(w, unknown);
+        w.ui->comboBox_operator_sim1->setCurrentIndex(1);  // no operator question
+        rig.sim->clear_transcript();
+        const QString shown = rig.write_by_button();
+        const QMap<QString, QString> received = section_rig::as_map(rig.received_sequence());
+        QString success = "Settings were successfully written";
+        QCOMPARE(shown, held.isEmpty() ? success : success + "\n" + held);
+        QCOMPARE(received.value("srv_rccnt"), QString::number(w.enabled_connections));
+        QCOMPARE(stored_lines(*rig.sim, identifier), stored);
+        QString written;
         for (int n = 1; n <= 5; ++n)
-            if (sent.contains(QStringLiteral("srv_rcpwd%1").arg(n)))
-                written << QString::number(n);
-        QCOMPARE(!written.isEmpty(), passwords_sent);
-        if (unknown_line)
-            QVERIFY2(!written.contains(QString::number(unknown_line)), qPrintable(written.join(' ')));
+            if (received.contains(QString::fromLatin1(line_key(identifier, n))))
+                written += QString::number(n);
+        QCOMPARE(written, sent);
+        // the other identification's lines are never sent
+        for (int n = 1; n <= 5; ++n)
+            QVERIFY(!received.contains(QString::fromLatin1(line_key(ip ? by_password : by_ip, n))));
+        const QString log = w.ui->textEdit_logs->toPlainText();
+        for (const QChar n : unknown) {
+            const QString why = step == access_steps::count_unanswered ? "at$srv_rccnt" : "it";
+            const QString said = "at$" + QString::fromLatin1(line_key(identifier, n.digitValue()))
+                + " not sent: the last read got no value for " + why;
+            QVERIFY2(log.contains(said), qPrintable(said));
+        }
 
         // A fresh window reads what the form showed.
         QVERIFY(rig.reconnect());
         QVERIFY(rig.read());
-        QCOMPARE(shown_access(*rig.w, unknown_line), form);
+        QCOMPARE(shown_access(*rig.w, unknown), form);
     }
 
     void identification_decides_the_line_keys_data()
@@ -351,9 +456,9 @@ private slots:
         QTest::addColumn<QStringList>("absent");
         QTest::newRow("without") << 0 << QStringList{"srv_intf1", "srv_intf5"}
                                  << QStringList{"srv_rcip1", "srv_rcpwd1", "srv_rcip5", "srv_rcpwd5"};
-        QTest::newRow("IP") << 1 << QStringList{"srv_intf1", "srv_rcip1", "srv_rcip5"}
-                            << QStringList{"srv_rcpwd1", "srv_rcpwd5"};
-        // no connection serves: no line can check a password, none is written
+        // no connection serves: no line can check anything, none is written
+        QTest::newRow("IP") << 1 << QStringList{"srv_intf1", "srv_intf5"}
+                            << QStringList{"srv_rcip1", "srv_rcip5", "srv_rcpwd1", "srv_rcpwd5"};
         QTest::newRow("password") << 2 << QStringList{"srv_intf1", "srv_intf5"}
                                   << QStringList{"srv_rcip1", "srv_rcip5", "srv_rcpwd1", "srv_rcpwd5"};
     }

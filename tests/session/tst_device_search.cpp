@@ -227,8 +227,9 @@ private slots:
             }
         });
         tick(*w);
-        // only the login answered in time with a wrong password asked for one
-        QCOMPARE(dialogs > 0, password != "8163");
+        // only the login answered in time with a wrong password asked for
+        // one, once
+        QCOMPARE(dialogs, password == "8163" ? 0 : 1);
         QCOMPARE(messages, QStringList());
         QVERIFY(!w->connected);
         QVERIFY(!w->logged_in);

@@ -79,6 +79,12 @@ struct section_rig
     {
         sim->clear_transcript();
         w->write_settings_to_modem();
+        return received_sequence();
+    }
+    // The set commands the modem received since its transcript was last
+    // cleared, as write_sequence gives them.
+    QList<QPair<QString, QString>> received_sequence() const
+    {
         QList<QPair<QString, QString>> out;
         for (const QByteArray &line : sim->commands()) {
             const QString c = QString::fromUtf8(line);
