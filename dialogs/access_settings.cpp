@@ -7,7 +7,6 @@
 #include "ui_access_settings.h"
 
 #include <QAbstractItemView>
-#include <QScopedValueRollback>
 #include <QSettings>
 #include <utility>
 
@@ -65,6 +64,7 @@ void access_settings::open_window(int x, int y, int lines)
     move(x + 225, y + 140);
     line_count = lines;
     restore_values();
+    // Its own clicks are no touch of the user's.
     touched_ = {};
 }
 
@@ -115,7 +115,6 @@ QStringList access_settings::interface_numbers()
 
 void access_settings::restore_values()
 {
-    const QScopedValueRollback<bool> restoring(restoring_, true);
     ui->comboBox_server_identifier->setCurrentIndex(identifier_index.position_in(identifier_numbers()));
     for (int i = 0; i < 5; ++i)
         ui->comboBox_server_interface[i]->setCurrentIndex(interface_index[i].position_in(interface_numbers()));
@@ -237,7 +236,6 @@ void access_settings::style_combo_boxes()
 
 void access_settings::reject()
 {
-    touched_ = {};
     restore_values();
     QDialog::reject();
 }
@@ -256,8 +254,7 @@ void access_settings::on_comboBox_server_identifier_currentIndexChanged(int inde
 void access_settings::line_switch_clicked(int line, bool password_switch, bool checked)
 {
     const int i = line - 1;
-    if (!restoring_)
-        touched_[password_switch ? 1 : 0][size_t(i)] = true;
+    touched_[password_switch ? 1 : 0][size_t(i)] = true;
     QLineEdit *field = password_switch ? ui->lineEdit_password_identifier[i] : ui->lineEdit_ip_identifier[i];
     field->setEnabled(checked);
     ui->comboBox_server_interface[i]->setEnabled(checked && !parallel_mode());

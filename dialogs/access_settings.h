@@ -98,9 +98,8 @@ private:
     void line_switch_clicked(int line, bool password_switch, bool checked);
 
     // Lines the user touched since the dialog was opened, by kind (IP,
-    // password); restore_values's own clicks are no touch.
+    // password).
     std::array<std::array<bool, 5>, 2> touched_{};
-    bool restoring_ = false;
 };
 
 #endif

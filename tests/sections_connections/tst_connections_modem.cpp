@@ -394,8 +394,13 @@ private slots:
                 else
                     d.ui->toolButton_access_settings_cancel->click();
             });
-            if (step == access_steps::retyped_cancelled)
+            if (step == access_steps::retyped_cancelled) {
+                // opened again and saved, line 2 untouched: still no edit
+                run_dialog<access_settings>(w.ui->pushButton_access_settigns, [](access_settings &d) {
+                    d.ui->toolButton_access_settings_save->click();
+                });
                 unknown = "2";
+            }
             break;
         case access_steps::check_switched_back:
             changed[1] = "10.9.9.9";
