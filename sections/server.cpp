@@ -253,9 +253,11 @@ void MainWindow::write_server_settings()
     const bool serving = settings_values::number(ui->lineEdit_server_clients_enabled->text()) > 0;
     for (int line = 1; line <= line_count; ++line) {
         send_list_key(*this, line_interface_key(line));
-        if (a.identifier_index.is(1) && serving)
+        if (!serving)
+            continue;
+        if (a.identifier_index.is(1))
             write_access_line(*this, access_lines::address, line);
-        if (a.identifier_index.is(2) && serving)
+        else if (a.identifier_index.is(2))
             write_access_line(*this, access_lines::password, line);
     }
 }
