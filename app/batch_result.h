@@ -30,9 +30,11 @@ struct batch_result
     // values. Said in the report; no failure.
     QStringList left_out;
     // Access lines not sent because the form does not know them since the
-    // last read (their query went unanswered, or the server count did): the
-    // modem keeps its own. Said in the report; no failure.
+    // last read (their query went unanswered, their value was refused, or
+    // the server count went unanswered): the modem keeps its own. Said in
+    // the report; no failure.
     QStringList lines_not_read;
+    QStringList lines_refused;
     QStringList lines_without_count;
     // Timed events kept without a row whose slots the rows took: the write
     // replaced them on the modem. Said in the report; no failure.

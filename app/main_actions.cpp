@@ -54,6 +54,8 @@ QStringList notes(const batch_result &r)
         lines << named_commands_text(MainWindow::tr("Not sent, no item chosen:"), r.left_out);
     if (!r.lines_not_read.isEmpty())
         lines << named_commands_text(MainWindow::tr("Not sent, no value read:"), r.lines_not_read);
+    if (!r.lines_refused.isEmpty())
+        lines << named_commands_text(MainWindow::tr("Not sent, value read refused:"), r.lines_refused);
     if (!r.lines_without_count.isEmpty())
         lines << named_commands_text(MainWindow::tr("Not sent, server count not read:"), r.lines_without_count);
     if (r.kept_events_overwritten > 0)

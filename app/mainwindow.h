@@ -360,8 +360,10 @@ public:
     QStringList queried_keys;
     QStringList left_out_keys;
     // Access lines a write held back, the form not knowing them since the
-    // last read: their own query unanswered, or the server count.
+    // last read: their own query unanswered, their value refused, or the
+    // server count unanswered.
     QStringList lines_not_read;
+    QStringList lines_refused;
     QStringList lines_without_count;
     // One exchange of a batch: any answer, refusing or not, ends a silent
     // run; no answer adds to it. A failed one is listed as such.

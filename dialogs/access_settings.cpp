@@ -38,7 +38,7 @@ void access_settings::init()
         address->setValidator(new connection_values::host_validator(address));
     for (QLineEdit *secret : ui->lineEdit_password_identifier)
         guard_raw_text(secret);
-    for (size_t i = 0; i < 5; ++i) {
+    for (size_t i = 0; i < size_t(access_lines::line_count); ++i) {
         connect(ui->lineEdit_ip_identifier[i], &QLineEdit::textEdited, this, [this, i] { touched_[0][i] = true; });
         connect(ui->lineEdit_password_identifier[i], &QLineEdit::textEdited, this,
                 [this, i] { touched_[1][i] = true; });
@@ -276,7 +276,7 @@ void access_settings::on_toolButton_access_settings_save_clicked()
     store_values();
     const auto touched = std::exchange(touched_, {});
     for (int kind = 0; kind < 2; ++kind)
-        for (int line = 1; line <= 5; ++line)
+        for (int line = 1; line <= access_lines::line_count; ++line)
             if (touched[size_t(kind)][size_t(line - 1)])
                 emit line_edited(kind == 1, line);
     // Closed like every other way out (the result is never read), but

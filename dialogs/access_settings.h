@@ -6,6 +6,7 @@
 #ifndef ACCESS_SETTINGS_H
 #define ACCESS_SETTINGS_H
 
+#include "access_lines.h"
 #include "list_choice.h"
 
 #include <QDialog>
@@ -99,7 +100,7 @@ private:
 
     // Lines the user touched since the dialog was opened, by kind (IP,
     // password).
-    std::array<std::array<bool, 5>, 2> touched_{};
+    std::array<std::array<bool, access_lines::line_count>, 2> touched_{};
 };
 
 #endif

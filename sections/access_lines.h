@@ -4,11 +4,12 @@
 // A line is written as the form shows it: its address or password while
 // its check is on, else the value that means no check. A line the form
 // does not know is not written, so the modem keeps its own: one whose
-// query the last read could not answer (or whose check the read could not
-// set, the server count being unanswered) and that nobody has edited
-// since. An edit is a line the user typed into or whose check the user
-// switched, saved in the access dialog; or a line whose value differs from
-// the value it had when the modem last gave or took it (or at the start).
+// query the last read could not answer, or answered with a value the form
+// cannot take (or whose check the read could not set, the server count
+// being unanswered), and that nobody has edited since. An edit is a line
+// the user typed into or whose check the user switched, saved in the
+// access dialog; or a line whose value differs from the value it had when
+// the modem last gave or took it (or at the start).
 //
 // That last value is the form's own record of each line, kept only to
 // tell an edit: it is not a copy of a modem's settings, and a write never
@@ -29,7 +30,8 @@ public:
     // Why the form does not know a line.
     enum class unknown_reason {
         none,      // it knows it
-        no_value,  // the last read got no value the form could take for it
+        no_value,  // the last read got no value for it
+        refused,   // the last read got a value for it that the form cannot take
         no_count,  // the last read got no server count, so no check
     };
     static constexpr int line_count = 5;

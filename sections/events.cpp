@@ -167,17 +167,15 @@ QString MainWindow::rtc_event_value(int n, bool clear)
 void MainWindow::write_rtc_events()
 {
     std::array<bool, event_total + 1> taken{};
-    std::array<QString, event_total + 1> sent;
-    for (int n = 1; n <= event_total; ++n) {
-        sent[size_t(n)] = slot_value(*this, n);
-        taken[size_t(n)] = send_set_command(event_key(n), sent[size_t(n)]);
-    }
+    for (int n = 1; n <= event_total; ++n)
+        taken[size_t(n)] = send_set_command(event_key(n), slot_value(*this, n));
     log_unplaced_events(*this, "not sent");
     // Slot by slot: a kept event the modem took in the slot after the rows
     // is there now. One the rows left no slot is gone from the modem once
-    // the modem took another value in its own slot: this write's report
-    // says so, and the tool lets it go. Any other stays kept, to be written
-    // again.
+    // the modem took any command in its own slot, which can only be
+    // another's (a row's or another kept event's, even one of the same
+    // text): this write's report says so, and the tool lets it go. Any
+    // other stays kept, to be written again.
     kept_events_overwritten = 0;
     QStringList events;
     QList<int> places;
@@ -187,8 +185,7 @@ void MainWindow::write_rtc_events()
         if (placed <= event_total) {
             if (taken[size_t(placed)])
                 slot = placed;
-        } else if (slot >= 1 && slot <= event_total && taken[size_t(slot)]
-                   && sent[size_t(slot)] != kept_events.at(k)) {
+        } else if (slot >= 1 && slot <= event_total && taken[size_t(slot)]) {
             ++kept_events_overwritten;
             continue;
         }

@@ -159,16 +159,25 @@ QString access_line_key(access_lines::kind k, int line)
     return line_key(k == access_lines::address ? "srv_rcip" : "srv_rcpwd", line);
 }
 
-// Which lines of each kind a read answered (their value and, through the
-// server count, their check).
-using answered_lines = std::array<std::array<bool, line_count>, 2>;
+// What a read made of each line of each kind: none when it answered the
+// line (its value and, through the server count, its check), else why not.
+using line_reasons = std::array<std::array<access_lines::unknown_reason, line_count>, 2>;
+
+line_reasons all_lines(access_lines::unknown_reason why)
+{
+    line_reasons out;
+    for (auto &kind : out)
+        kind.fill(why);
+    return out;
+}
 
 // The access settings as the modem reports them. A key without an answer
-// leaves its member. Without the count no line's check can be set, so the
-// lines stay as they were: a line is its text and its check together.
-answered_lines apply_access_settings(MainWindow &w, const QString &count)
+// leaves its member, and so does a value the form cannot take. Without the
+// count no line's check can be set, so the lines stay as they were: a line
+// is its text and its check together.
+line_reasons apply_access_settings(MainWindow &w, const QString &count)
 {
-    answered_lines answered{};
+    using why = access_lines::unknown_reason;
     access_settings &a = *w.access_settings_dialog;
     const int servers = settings_values::number(count);
 
@@ -177,21 +186,25 @@ answered_lines apply_access_settings(MainWindow &w, const QString &count)
     for (int line = 1; line <= line_count; ++line)
         apply_list_key(w, line_interface_key(line));
     if (count.isNull())
-        return answered;
+        return all_lines(why::no_count);
+    line_reasons reasons = all_lines(why::no_value);
     for (int line = 1; line <= line_count; ++line) {
+        const size_t i = size_t(line - 1);
         const QString key = access_line_key(access_lines::address, line);
         const QString v = key_value(w, key);
         if (v.isNull())
             continue;
         if (!connection_values::host_acceptable(v)) {
             log_value_note(w, key, v, QStringLiteral("holds an address the modem cannot take, not applied"));
+            reasons[access_lines::address][i] = why::refused;
             continue;
         }
-        a.ip_address[size_t(line - 1)] = v;
-        a.ip_enabled[size_t(line - 1)] = connection_values::ip_check_on(v, servers);
-        answered[access_lines::address][size_t(line - 1)] = true;
+        a.ip_address[i] = v;
+        a.ip_enabled[i] = connection_values::ip_check_on(v, servers);
+        reasons[access_lines::address][i] = why::none;
     }
     for (int line = 1; line <= line_count; ++line) {
+        const size_t i = size_t(line - 1);
         const QString key = access_line_key(access_lines::password, line);
         const QString v = key_value(w, key);
         if (v.isNull())
@@ -199,13 +212,36 @@ answered_lines apply_access_settings(MainWindow &w, const QString &count)
         if (!raw_text_acceptable(v)) {
             log_value_note(w, key, QString(v.size(), QLatin1Char('*')),
                            QStringLiteral("holds a control character or \"%\", not applied"));
+            reasons[access_lines::password][i] = why::refused;
             continue;
         }
-        a.password[size_t(line - 1)] = v;
-        a.password_enabled[size_t(line - 1)] = connection_values::password_check_on(v, servers);
-        answered[access_lines::password][size_t(line - 1)] = true;
+        a.password[i] = v;
+        a.password_enabled[i] = connection_values::password_check_on(v, servers);
+        reasons[access_lines::password][i] = why::none;
     }
-    return answered;
+    return reasons;
+}
+
+// What the log says of a line held back, and the report's list it goes to.
+struct held_back_note
+{
+    QString cause;
+    QStringList MainWindow::*list;
+};
+
+held_back_note note_of(access_lines::unknown_reason why)
+{
+    using r = access_lines::unknown_reason;
+    switch (why) {
+    case r::no_count:
+        return {QStringLiteral("the last read got no value for at$srv_rccnt"), &MainWindow::lines_without_count};
+    case r::refused:
+        return {QStringLiteral("the last read refused its value"), &MainWindow::lines_refused};
+    case r::no_value:
+    case r::none:
+        break;
+    }
+    return {QStringLiteral("the last read got no value for it"), &MainWindow::lines_not_read};
 }
 
 // Sends a line unless the form does not know it; a line held back is
@@ -216,11 +252,10 @@ void write_access_line(MainWindow &w, access_lines::kind k, int line)
     const QString value = shown_line_value(*w.access_settings_dialog, k, line);
     const access_lines::unknown_reason why = w.access_line_state.held_back(k, line, value);
     if (why != access_lines::unknown_reason::none) {
-        const bool no_count = why == access_lines::unknown_reason::no_count;
-        log_view_line(w, QStringLiteral("at$%1 not sent: the last read got no value for %2")
-                             .arg(key, no_count ? QStringLiteral("at$srv_rccnt") : QStringLiteral("it")));
+        const held_back_note note = note_of(why);
+        log_view_line(w, QStringLiteral("at$%1 not sent: %2").arg(key, note.cause));
         if (w.batch_running)
-            (no_count ? w.lines_without_count : w.lines_not_read) << QStringLiteral("at$") + key;
+            (w.*note.list) << QStringLiteral("at$") + key;
         return;
     }
     if (w.send_set_command(key, value))
@@ -277,16 +312,15 @@ void MainWindow::apply_server_settings()
     apply_plain_keys(*this, server_keys());
     // A file carries no access settings: applying one must not switch off
     // the identification the modem has.
-    answered_lines answered{};
+    line_reasons read{};
     if (parse_modem_reply)
-        answered = apply_access_settings(*this, count);
+        read = apply_access_settings(*this, count);
     access_settings_dialog->restore_values();
     if (parse_modem_reply) {
-        const auto why = count.isNull() ? access_lines::unknown_reason::no_count
-                                        : access_lines::unknown_reason::no_value;
         for (access_lines::kind k : {access_lines::address, access_lines::password})
             for (int line = 1; line <= line_count; ++line) {
-                if (answered[k][size_t(line - 1)])
+                const access_lines::unknown_reason why = read[k][size_t(line - 1)];
+                if (why == access_lines::unknown_reason::none)
                     access_line_state.settled(k, line, shown_line_value(*access_settings_dialog, k, line));
                 else
                     access_line_state.unanswered(k, line, why);

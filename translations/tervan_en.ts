@@ -2614,6 +2614,10 @@ and %3 more</translation>
         <translation>Not sent, no value read:</translation>
     </message>
     <message>
+        <source>Not sent, value read refused:</source>
+        <translation>Not sent, value read refused:</translation>
+    </message>
+    <message>
         <source>Not sent, server count not read:</source>
         <translation>Not sent, server count not read:</translation>
     </message>

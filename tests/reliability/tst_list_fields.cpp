@@ -186,7 +186,7 @@ QString name_of(route r, row_kind kind)
 enum class start { fresh, filled };
 
 // What goes wrong in a write of timed events over kept ones.
-enum class event_fault { none, still, row_refused, kept_slot_refused };
+enum class event_fault { none, still, row_refused, kept_slot_refused, equal_kept, moved_then_refused };
 
 QString value_name(const QString &value)
 {
@@ -649,40 +649,93 @@ private slots:
     // value is gone from it, the write that overwrote it says so, once,
     // whether or not another command failed, and the tool keeps it no
     // longer. A kept event whose slot command failed, or was never sent (a
-    // modem gone still), stays kept and is written again.
+    // modem gone still), stays kept and is written again. A slot is told by
+    // its number, never by the text in it, and it follows the write that
+    // moved the event.
     void rows_over_kept_events_are_said_data()
     {
         QTest::addColumn<int>("fault");
-        QTest::newRow("answering") << int(event_fault::none);
-        QTest::newRow("still_before_the_events") << int(event_fault::still);
-        QTest::newRow("a_row_refused") << int(event_fault::row_refused);
-        QTest::newRow("a_kept_slot_refused") << int(event_fault::kept_slot_refused);
+        QTest::addColumn<int>("rows");  // events 1 to `rows` are rows, the kept ones follow
+        QTest::addColumn<QStringList>("kept");
+        const QStringList three{"5,0,0,0,12,0", "7,1,0,0,1,0", "9,2,0,0,2,0"};
+        QTest::newRow("answering") << int(event_fault::none) << 26 << three;
+        QTest::newRow("still_before_the_events") << int(event_fault::still) << 26 << three;
+        QTest::newRow("a_row_refused") << int(event_fault::row_refused) << 26 << three;
+        QTest::newRow("a_kept_slot_refused") << int(event_fault::kept_slot_refused) << 26 << three;
+        QTest::newRow("two_equal_kept") << int(event_fault::equal_kept) << 28
+                                        << QStringList{"9,2,0,0,2,0", "9,2,0,0,2,0"};
+        QTest::newRow("moved_then_a_slot_refused") << int(event_fault::moved_then_refused) << 26 << three;
     }
     void rows_over_kept_events_are_said()
     {
         QFETCH(int, fault);
+        QFETCH(int, rows);
+        QFETCH(QStringList, kept);
         section_rig rig;
         QVERIFY(rig.connect());
         MainWindow &w = *rig.w;
-        const QStringList kept{"5,0,0,0,12,0", "7,1,0,0,1,0", "9,2,0,0,2,0"};
         for (int n = 1; n <= 30; ++n) {
             QString v = QStringLiteral("0,0,0,0,0,0");
-            if (n <= 26)
+            if (n <= rows)
                 v = QStringLiteral("3,0,0,0,%1,%2").arg(n % 24).arg(n);
-            else if (n <= 29)
-                v = kept.at(n - 27);
+            else if (n <= rows + kept.size())
+                v = kept.at(n - rows - 1);
             rig.sim->set_value(QStringLiteral("rtc_event%1").arg(n).toLatin1(), v.toLatin1());
         }
         QVERIFY(rig.read());
-        QCOMPARE(w.event_count, 26);
+        QCOMPARE(w.event_count, rows);
         QCOMPARE(w.kept_events, kept);
         w.ui->comboBox_operator_sim1->setCurrentIndex(1);  // no operator question
-        w.add_event();
-        w.add_event();
         const QString overwritten = QStringLiteral("Timed events without a row\noverwritten by new rows: 1");
         const QString success = QStringLiteral("Settings were successfully written");
+        const auto slot = [&rig](int n) { return rig.sim->value(QStringLiteral("rtc_event%1").arg(n).toLatin1()); };
+        if (event_fault(fault) == event_fault::equal_kept) {
+            // The new row takes slot 29, the first kept event moves to 30
+            // over the second: one of the two is gone, whatever its text.
+            w.add_event();
+            QCOMPARE(rig.write_by_button(), success + QLatin1Char('\n') + overwritten);
+            QCOMPARE(slot(29).left(2), QByteArray("1,"));
+            QCOMPARE(slot(30), QByteArray("9,2,0,0,2,0"));
+            QCOMPARE(w.kept_events, kept.mid(0, 1));
+            QCOMPARE(w.kept_event_slots, QList<int>{30});
+            QCOMPARE(rig.write_by_button(), success);
+            QCOMPARE(slot(30), QByteArray("9,2,0,0,2,0"));
+            QCOMPARE(w.kept_events, kept.mid(0, 1));
+            return;
+        }
+        if (event_fault(fault) == event_fault::moved_then_refused) {
+            // Two rows fewer: the kept events move down to slots 25 to 27.
+            w.delete_event(26);
+            w.delete_event(25);
+            QCOMPARE(rig.write_by_button(), success);
+            QCOMPARE(QList<QByteArray>({slot(25), slot(26), slot(27), slot(28)}),
+                     QList<QByteArray>({kept.at(0).toLatin1(), kept.at(1).toLatin1(), kept.at(2).toLatin1(),
+                                        QByteArray("0,0,0,0,0,0")}));
+            // Rows up to 29: the first moves to 30, the other two have no
+            // slot left. The second's slot, 26 now, is refused: it stays
+            // there and stays kept; the third's, 27, took a row.
+            for (int n = 25; n <= 29; ++n)
+                w.add_event();
+            rig.sim->options().faults.insert("rtc_event26", kvl_fault::error);
+            const QString shown = rig.write_by_button();
+            rig.sim->options().faults.clear();
+            const QString row26 = QStringLiteral("at$rtc_event26=") + w.rtc_event_value(26, false);
+            QCOMPARE(shown, QStringLiteral("Settings were not written\nCommands failed:\n") + row26 + QLatin1Char('\n')
+                                + overwritten);
+            QCOMPARE(slot(26), kept.at(1).toLatin1());
+            QCOMPARE(slot(30), kept.at(0).toLatin1());
+            QCOMPARE(w.kept_events, kept.mid(0, 2));
+            // Written again, the row takes slot 26 over the second.
+            QCOMPARE(rig.write_by_button(), success + QLatin1Char('\n') + overwritten);
+            QCOMPARE(w.kept_events, kept.mid(0, 1));
+            return;
+        }
+        w.add_event();
+        w.add_event();
         switch (event_fault(fault)) {
         case event_fault::none:
+        case event_fault::equal_kept:  // both done above
+        case event_fault::moved_then_refused:
             break;
         case event_fault::still: {
             QObject scope;

@@ -31,6 +31,11 @@ enum class access_steps {
     retyped_cancelled,
     check_switched_back,
     count_unanswered,
+    refused,
+    touched_before_unanswered_read,
+    touch_ends_with_a_write,
+    touch_ends_with_a_read,
+    note_ends_with_its_write,
 };
 
 constexpr int by_ip = 1;
@@ -239,10 +244,13 @@ private slots:
     // After a write a fresh read of the modem shows every access line as
     // the form showed it, its check and its address or password; a line
     // the form does not know (its query or the server count unanswered,
-    // and nobody edited it since) keeps the modem's value, and the write's
-    // message names it. Another modem gets what the form shows, not what
-    // the first modem had. With no server connection no line is written,
-    // so a plain round trip changes no line whatever the count.
+    // or its value refused, and nobody edited it since) keeps the modem's
+    // value, and the write's message names it with the reason. A user's
+    // touch lasts until the modem takes or gives the line; a held-back
+    // note, only for its own write. Another modem gets what the form
+    // shows, not what the first modem had. With no server connection no
+    // line is written, so a plain round trip changes no line whatever the
+    // count.
     void access_lines_after_a_write_data()
     {
         QTest::addColumn<int>("identifier");
@@ -283,6 +291,14 @@ private slots:
         row("retyped", by_password, s::retyped, 2, p, p, "12345");
         row("retyped_cancelled", by_password, s::retyped_cancelled, 2, p, {"p1", "x2", "p3", "", ""}, "1345",
             "Not sent, no value read:\nat$srv_rcpwd2");
+        row("touched_before_unanswered_read", by_password, s::touched_before_unanswered_read, 2, p, p, "12345");
+        row("touch_ends_with_a_write", by_password, s::touch_ends_with_a_write, 2, p, {"p1", "x2", "p3", "", ""},
+            "1345", "Not sent, no value read:\nat$srv_rcpwd2");
+        row("touch_ends_with_a_read", by_password, s::touch_ends_with_a_read, 2, p, {"p1", "x2", "p3", "", ""},
+            "1345", "Not sent, no value read:\nat$srv_rcpwd2");
+        row("note_ends_with_its_write", by_password, s::note_ends_with_its_write, 2, p, p, "12345");
+        row("refused_password", by_password, s::refused, 2, {"p1", "p%2", "p3", "", ""},
+            {"p1", "p%2", "p3", "", ""}, "1345", "Not sent, value read refused:\nat$srv_rcpwd2");
         row("count_unanswered", by_password, s::count_unanswered, 2, p, {"q1", "q2", "q3", "", ""}, "",
             "Not sent, server count not read:\nat$srv_rcpwd1\nat$srv_rcpwd2\nat$srv_rcpwd3\nand 2 more");
         row("ip_round_trip_count_0", by_ip, s::round_trip, 0, ip, ip, "");
@@ -292,6 +308,10 @@ private slots:
         row("ip_unanswered_line_left_alone", by_ip, s::unanswered_left, 2, ip, ip, "1345",
             "Not sent, no value read:\nat$srv_rcip2");
         row("ip_check_switched_back", by_ip, s::check_switched_back, 2, ip, ip, "12345");
+        row("ip_retyped", by_ip, s::retyped, 2, ip, ip, "12345");
+        row("ip_refused_address", by_ip, s::refused, 2, {"10.0.0.1", "10.0.0.2 x", "10.0.0.3", "0.0.0.0", "0.0.0.0"},
+            {"10.0.0.1", "10.0.0.2 x", "10.0.0.3", "0.0.0.0", "0.0.0.0"}, "1345",
+            "Not sent, value read refused:\nat$srv_rcip2");
         row("ip_count_unanswered", by_ip, s::count_unanswered, 2, ip,
             {"10.1.1.1", "10.1.1.2", "10.1.1.3", "0.0.0.0", "0.0.0.0"}, "",
             "Not sent, server count not read:\nat$srv_rcip1\nat$srv_rcip2\nat$srv_rcip3\nand 2 more");
@@ -311,7 +331,7 @@ private slots:
         QVERIFY(rig.connect());
         identify(*rig.sim, identifier, servers, values);
         if (step == access_steps::unanswered_left || step == access_steps::unanswered_edited
-            || step == access_steps::answered_again)
+            || step == access_steps::answered_again || step == access_steps::note_ends_with_its_write)
             rig.sim->options().faults.insert(line_key(identifier, 2), kvl_fault::error);
         rig.read();
         rig.sim->options().faults.clear();
@@ -325,6 +345,19 @@ private slots:
             rig.sim->options().faults.insert(unanswered, kvl_fault::error);
             rig.read();
             rig.sim->options().faults.clear();
+        };
+        // Line 2 typed into in the access dialog, its text as the modem's
+        // first read gave it, then saved (or cancelled).
+        const auto retype_line_2 = [&](bool save) {
+            run_dialog<access_settings>(w.ui->pushButton_access_settigns, [&](access_settings &d) {
+                QLineEdit *field = ip ? d.ui->lineEdit_ip_identifier_2 : d.ui->lineEdit_password_identifier_2;
+                QVERIFY(field->isEnabled());
+                field->selectAll();
+                QTest::keyClick(field, Qt::Key_Delete);
+                QTest::keyClicks(field, values.at(1));
+                QCOMPARE(field->text(), values.at(1));
+                (save ? d.ui->toolButton_access_settings_save : d.ui->toolButton_access_settings_cancel)->click();
+            });
         };
         QStringList changed = values;
 
@@ -378,22 +411,14 @@ private slots:
             break;
         case access_steps::answered_again:
             rig.read();
+            // changed behind the form: only a write of line 2 puts it back
+            rig.sim->set_value(line_key(identifier, 2), "z2");
             break;
         case access_steps::retyped:
         case access_steps::retyped_cancelled:
-            changed[1] = "x2";
+            changed[1] = ip ? "10.9.9.9" : "x2";
             read_changed(line_key(identifier, 2), changed);
-            run_dialog<access_settings>(w.ui->pushButton_access_settigns, [step](access_settings &d) {
-                QLineEdit *field = d.ui->lineEdit_password_identifier_2;
-                QVERIFY(field->isEnabled());
-                field->selectAll();
-                QTest::keyClick(field, Qt::Key_Delete);
-                QTest::keyClicks(field, "p2");
-                if (step == access_steps::retyped)
-                    d.ui->toolButton_access_settings_save->click();
-                else
-                    d.ui->toolButton_access_settings_cancel->click();
-            });
+            retype_line_2(step == access_steps::retyped);
             if (step == access_steps::retyped_cancelled) {
                 // opened again and saved, line 2 untouched: still no edit
                 run_dialog<access_settings>(w.ui->pushButton_access_settigns, [](access_settings &d) {
@@ -421,6 +446,36 @@ private slots:
             unknown = "12345";
             break;
         }
+        case access_steps::refused:
+            unknown = "2";
+            break;
+        case access_steps::touched_before_unanswered_read:
+            // the touch outlives a read that cannot answer the line
+            retype_line_2(true);
+            changed[1] = "x2";
+            read_changed(line_key(identifier, 2), changed);
+            break;
+        case access_steps::touch_ends_with_a_write:
+        case access_steps::touch_ends_with_a_read:
+            // a touch lasts until the modem takes or gives the line
+            retype_line_2(true);
+            if (step == access_steps::touch_ends_with_a_write)
+                rig.write();
+            else
+                rig.read();
+            QCOMPARE(stored_lines(*rig.sim, identifier), values);
+            changed[1] = "x2";
+            read_changed(line_key(identifier, 2), changed);
+            unknown = "2";
+            break;
+        case access_steps::note_ends_with_its_write:
+            // the note is said by the write that held the line back ...
+            w.ui->comboBox_operator_sim1->setCurrentIndex(1);  // no operator question
+            QCOMPARE(rig.write_by_button(),
+                     QString("Settings were successfully written\nNot sent, no value read:\nat$srv_rcpwd2"));
+            // ... and by no later one once a read answered the line
+            rig.read();
+            break;
         }
 
         const QString form = shown_access(w, unknown);
@@ -441,10 +496,12 @@ private slots:
         for (int n = 1; n <= 5; ++n)
             QVERIFY(!received.contains(QString::fromLatin1(line_key(ip ? by_password : by_ip, n))));
         const QString log = w.ui->textEdit_logs->toPlainText();
+        const QString why = step == access_steps::count_unanswered ? "the last read got no value for at$srv_rccnt"
+            : step == access_steps::refused                        ? "the last read refused its value"
+                                                                   : "the last read got no value for it";
         for (const QChar n : unknown) {
-            const QString why = step == access_steps::count_unanswered ? "at$srv_rccnt" : "it";
-            const QString said = "at$" + QString::fromLatin1(line_key(identifier, n.digitValue()))
-                + " not sent: the last read got no value for " + why;
+            const QString said =
+                "at$" + QString::fromLatin1(line_key(identifier, n.digitValue())) + " not sent: " + why;
             QVERIFY2(log.contains(said), qPrintable(said));
         }
 
