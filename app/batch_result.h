@@ -4,6 +4,16 @@
 
 #include <QStringList>
 
+// Access lines a write did not send because the form does not know them
+// since the last read, by the reason: the modem keeps its own. Said in the
+// report; no failure.
+struct held_back_lines
+{
+    QStringList not_read;       // their query went unanswered
+    QStringList refused;        // their value was one the form cannot take
+    QStringList without_count;  // the server count went unanswered
+};
+
 struct batch_result
 {
     // Nothing was sent: no modem link to send it over.
@@ -29,13 +39,7 @@ struct batch_result
     // Keys not sent because their list chose nothing: the modem keeps its
     // values. Said in the report; no failure.
     QStringList left_out;
-    // Access lines not sent because the form does not know them since the
-    // last read (their query went unanswered, their value was refused, or
-    // the server count went unanswered): the modem keeps its own. Said in
-    // the report; no failure.
-    QStringList lines_not_read;
-    QStringList lines_refused;
-    QStringList lines_without_count;
+    held_back_lines held_lines;
     // Timed events kept without a row whose slots the rows took: the write
     // replaced them on the modem. Said in the report; no failure.
     int kept_events_overwritten = 0;

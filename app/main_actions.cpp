@@ -52,12 +52,13 @@ QStringList notes(const batch_result &r)
     QStringList lines;
     if (!r.left_out.isEmpty())
         lines << named_commands_text(MainWindow::tr("Not sent, no item chosen:"), r.left_out);
-    if (!r.lines_not_read.isEmpty())
-        lines << named_commands_text(MainWindow::tr("Not sent, no value read:"), r.lines_not_read);
-    if (!r.lines_refused.isEmpty())
-        lines << named_commands_text(MainWindow::tr("Not sent, value read refused:"), r.lines_refused);
-    if (!r.lines_without_count.isEmpty())
-        lines << named_commands_text(MainWindow::tr("Not sent, server count not read:"), r.lines_without_count);
+    const held_back_lines &held = r.held_lines;
+    if (!held.not_read.isEmpty())
+        lines << named_commands_text(MainWindow::tr("Not sent, no value read:"), held.not_read);
+    if (!held.refused.isEmpty())
+        lines << named_commands_text(MainWindow::tr("Not sent, value read refused:"), held.refused);
+    if (!held.without_count.isEmpty())
+        lines << named_commands_text(MainWindow::tr("Not sent, server count not read:"), held.without_count);
     if (r.kept_events_overwritten > 0)
         lines << MainWindow::tr("Timed events without a row\noverwritten by new rows: %1").arg(r.kept_events_overwritten);
     return lines;

@@ -4,6 +4,7 @@
 #define MAINWINDOW_H
 
 #include "access_lines.h"
+#include "batch_result.h"
 #include "port_enumeration.h"
 
 #include <QByteArray>
@@ -359,12 +360,7 @@ public:
     int commands_not_sent = 0;
     QStringList queried_keys;
     QStringList left_out_keys;
-    // Access lines a write held back, the form not knowing them since the
-    // last read: their own query unanswered, their value refused, or the
-    // server count unanswered.
-    QStringList lines_not_read;
-    QStringList lines_refused;
-    QStringList lines_without_count;
+    held_back_lines held_lines;
     // One exchange of a batch: any answer, refusing or not, ends a silent
     // run; no answer adds to it. A failed one is listed as such.
     void note_answer(bool answered, bool failed, const QByteArray &command);

@@ -226,7 +226,7 @@ line_reasons apply_access_settings(MainWindow &w, const QString &count)
 struct held_back_note
 {
     QString cause;
-    QStringList MainWindow::*list;
+    QStringList held_back_lines::*list;
 };
 
 held_back_note note_of(access_lines::unknown_reason why)
@@ -234,14 +234,14 @@ held_back_note note_of(access_lines::unknown_reason why)
     using r = access_lines::unknown_reason;
     switch (why) {
     case r::no_count:
-        return {QStringLiteral("the last read got no value for at$srv_rccnt"), &MainWindow::lines_without_count};
+        return {QStringLiteral("the last read got no value for at$srv_rccnt"), &held_back_lines::without_count};
     case r::refused:
-        return {QStringLiteral("the last read refused its value"), &MainWindow::lines_refused};
+        return {QStringLiteral("the last read refused its value"), &held_back_lines::refused};
     case r::no_value:
     case r::none:
         break;
     }
-    return {QStringLiteral("the last read got no value for it"), &MainWindow::lines_not_read};
+    return {QStringLiteral("the last read got no value for it"), &held_back_lines::not_read};
 }
 
 // Sends a line unless the form does not know it; a line held back is
@@ -255,7 +255,7 @@ void write_access_line(MainWindow &w, access_lines::kind k, int line)
         const held_back_note note = note_of(why);
         log_view_line(w, QStringLiteral("at$%1 not sent: %2").arg(key, note.cause));
         if (w.batch_running)
-            (w.*note.list) << QStringLiteral("at$") + key;
+            (w.held_lines.*note.list) << QStringLiteral("at$") + key;
         return;
     }
     if (w.send_set_command(key, value))

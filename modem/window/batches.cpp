@@ -42,9 +42,7 @@ void MainWindow::start_batch_accounting()
     commands_not_sent = 0;
     queried_keys.clear();
     left_out_keys.clear();
-    lines_not_read.clear();
-    lines_refused.clear();
-    lines_without_count.clear();
+    held_lines = {};
     kept_events_overwritten = 0;
 }
 
@@ -78,9 +76,7 @@ void account_batch(MainWindow &w, batch_result &result)
     }
     result.failed_commands = lines(w.exchange_failures);
     result.left_out = w.left_out_keys;
-    result.lines_not_read = w.lines_not_read;
-    result.lines_refused = w.lines_refused;
-    result.lines_without_count = w.lines_without_count;
+    result.held_lines = w.held_lines;
     result.kept_events_overwritten = w.kept_events_overwritten;
 }
 
